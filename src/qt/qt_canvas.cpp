@@ -1,0 +1,157 @@
+#include "qt/qt_canvas.hpp"
+
+#include <QFontMetrics>
+#include <QPolygon>
+
+namespace korvane {
+namespace {
+QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+}  // namespace
+
+QtCanvas::QtCanvas(QImage& image) : painter_(&image) {
+  font_.setFamily(QStringLiteral("DejaVu Sans"));
+  font_.setPixelSize(12);
+  ApplyFont();
+  ApplyPen();
+}
+
+QString QtCanvas::ToQString(std::string_view bytes) {
+  // Texts from the air are bytes: valid UTF-8 is shown as such, anything
+  // else as Latin-1.
+  const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QString text = QString::fromUtf8(raw);
+  if (text.contains(QChar::ReplacementCharacter)) text = QString::fromLatin1(raw);
+  return text;
+}
+
+void QtCanvas::ApplyPen() {
+  QPen pen(ToQColor(mode_ == PenMode::Invert ? kBrushWhite : foreColour_));
+  pen.setWidth(penWidth_);
+  pen.setCapStyle(Qt::FlatCap);
+  painter_.setPen(pen);
+  painter_.setCompositionMode(mode_ == PenMode::Invert ? QPainter::RasterOp_SourceXorDestination
+                                                       : QPainter::CompositionMode_SourceOver);
+}
+
+void QtCanvas::ApplyFont() { painter_.setFont(font_); }
+
+void QtCanvas::MoveTo(int h, int v) { pen_ = {h, v}; }
+
+void QtCanvas::LineTo(int h, int v) {
+  painter_.drawLine(pen_.h, pen_.v, h, v);
+  pen_ = {h, v};
+}
+
+void QtCanvas::PenSize(int width, int height) {
+  penWidth_ = std::max(1, std::max(width, height));
+  ApplyPen();
+}
+
+void QtCanvas::SetPenMode(PenMode mode) {
+  mode_ = mode;
+  ApplyPen();
+}
+
+void QtCanvas::TextFont(std::string_view family) {
+  font_.setFamily(ToQString(family));
+  ApplyFont();
+}
+
+void QtCanvas::TextSize(int pixels) {
+  font_.setPixelSize(pixels > 0 ? pixels : 12);
+  ApplyFont();
+}
+
+void QtCanvas::TextFace(int face) {
+  font_.setBold((face & kFaceBold) != 0);
+  font_.setItalic((face & kFaceItalic) != 0);
+  font_.setUnderline((face & kFaceUnderline) != 0);
+  ApplyFont();
+}
+
+void QtCanvas::DrawText(std::string_view text) {
+  const QString q = ToQString(text);
+  painter_.drawText(pen_.h, pen_.v, q);
+  pen_.h += QFontMetrics(font_).horizontalAdvance(q);
+}
+
+int QtCanvas::TextWidth(std::string_view text) {
+  return QFontMetrics(font_).horizontalAdvance(ToQString(text));
+}
+
+FontMetrics QtCanvas::GetFontMetrics() {
+  const QFontMetrics m(font_);
+  return {m.ascent(), m.descent(), m.leading()};
+}
+
+void QtCanvas::ForeColourRgb(Rgb colour) {
+  Canvas::ForeColourRgb(colour);
+  ApplyPen();
+}
+
+void QtCanvas::FrameRect(const Rect& r) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void QtCanvas::PaintRect(const Rect& r) { painter_.fillRect(ToQRect(r), ToQColor(foreColour_)); }
+
+void QtCanvas::EraseRect(const Rect& r) { painter_.fillRect(ToQRect(r), ToQColor(backColour_)); }
+
+void QtCanvas::InvertRect(const Rect& r) {
+  const auto mode = painter_.compositionMode();
+  painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter_.fillRect(ToQRect(r), Qt::white);
+  painter_.setCompositionMode(mode);
+}
+
+void QtCanvas::FrameOval(const Rect& r) {
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawEllipse(ToQRect(r));
+}
+
+void QtCanvas::PaintOval(const Rect& r) {
+  painter_.setBrush(ToQColor(foreColour_));
+  painter_.drawEllipse(ToQRect(r));
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::PaintPolygon(const std::vector<Point>& points) {
+  if (points.size() < 3) return;
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& p : points) polygon << QPoint(p.h, p.v);
+  const QPen pen = painter_.pen();
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(ToQColor(foreColour_));
+  painter_.drawPolygon(polygon);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.setPen(pen);
+}
+
+void QtCanvas::SetPixel(int h, int v) { painter_.drawPoint(h, v); }
+
+void QtCanvas::ClipRect(const Rect& r) { painter_.setClipRect(ToQRect(r)); }
+
+void QtCanvas::ClipNone() { painter_.setClipping(false); }
+
+void QtCanvas::SetOrigin(int h, int v) {
+  painter_.resetTransform();
+  painter_.translate(-h, -v);
+}
+
+void QtCanvas::DrawIcon(int number, Point at, int size) {
+  // Until the symbol sheet is loaded an icon is a framed square with its number.
+  const QRect box(at.h, at.v, size, size);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(box.adjusted(0, 0, -1, -1));
+  QFont small = font_;
+  small.setPixelSize(std::max(6, size / 2));
+  painter_.setFont(small);
+  painter_.drawText(box, Qt::AlignCenter, QString::number(number));
+  painter_.setFont(font_);
+}
+
+}  // namespace korvane
