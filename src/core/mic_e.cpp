@@ -1,0 +1,169 @@
+#include "core/mic_e.hpp"
+
+#include <cstdio>
+
+#include "core/coordinates.hpp"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kCharacterOffset = 28;
+constexpr unsigned char kFlagBit = 0x40;
+constexpr char kCurrentFormGrave = '`';
+constexpr char kCurrentFormApostrophe = '\'';
+constexpr unsigned char kOlderForm = 28;
+constexpr unsigned char kOlderFormTelemetry = 29;
+constexpr std::size_t kStationTextLength = 127;
+
+unsigned char Byte(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+
+int LowDigit(unsigned char c) { return c & 0x0F; }
+
+int Offset(std::string_view field, std::size_t i) { return Byte(field, i) - kCharacterOffset; }
+
+// A destination of exactly six characters, or six followed by an SSID.
+bool IsMicEDestination(std::string_view destination) {
+  if (destination.size() < kMicEDestinationLength) return false;
+  return destination.size() == kMicEDestinationLength || destination[kMicEDestinationLength] == '-';
+}
+
+// Two bytes as a telemetry value: the low four bits of each, high first.
+std::int16_t NibblePair(std::string_view field, std::size_t i) {
+  return static_cast<std::int16_t>(LowDigit(Byte(field, i)) * 16 + LowDigit(Byte(field, i + 1)));
+}
+
+}  // namespace
+
+std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::string_view field) {
+  if (!IsMicEDestination(destination) || field.size() < kMicEMinimumFieldLength) return std::nullopt;
+  const unsigned char type = Byte(field, 0);
+  MicEPosition p;
+  if (type == kCurrentFormGrave || type == kCurrentFormApostrophe) {
+    p.form = MicEForm::Current;
+  } else if (type == kOlderForm || type == kOlderFormTelemetry) {
+    p.form = MicEForm::Older;
+  } else {
+    return std::nullopt;
+  }
+
+  unsigned char d[kMicEDestinationLength];
+  for (std::size_t i = 0; i < kMicEDestinationLength; ++i) d[i] = Byte(destination, i);
+  p.latitudeDegrees = LowDigit(d[0]) * 10 + LowDigit(d[1]);
+  p.latitudeMinutes = LowDigit(d[2]) * 10 + LowDigit(d[3]);
+  p.latitudeHundredths = LowDigit(d[4]) * 10 + LowDigit(d[5]);
+  p.latitudeHemisphere = (d[3] & kFlagBit) ? 'N' : 'S';
+  const bool longitudeOffset = (d[4] & kFlagBit) != 0;
+  p.longitudeHemisphere = (d[5] & kFlagBit) ? 'W' : 'E';
+  const bool a = (d[0] & kFlagBit) != 0;
+  const bool b = (d[1] & kFlagBit) != 0;
+  const bool c = (d[2] & kFlagBit) != 0;
+  p.status = (a ? 0 : 4) + (b ? 0 : 2) + (c ? 0 : 1);
+
+  const bool current = p.form == MicEForm::Current;
+  p.longitudeDegrees = Offset(field, 1) + (longitudeOffset ? 100 : 0);
+  p.longitudeMinutes = Offset(field, 2);
+  if (current) {
+    if (p.longitudeDegrees >= 190 && p.longitudeDegrees <= 199) {
+      p.longitudeDegrees -= 190;
+    } else if (p.longitudeDegrees >= 180 && p.longitudeDegrees <= 189) {
+      p.longitudeDegrees -= 80;
+    }
+    if (p.longitudeMinutes >= 60) p.longitudeMinutes -= 60;
+  }
+  p.longitudeHundredths = Offset(field, 3);
+
+  const int sp = Offset(field, 4);
+  const int dc = Offset(field, 5);
+  const int se = Offset(field, 6);
+  p.speed = sp * 10 + dc / 10;
+  p.course = (dc % 10) * 100 + se;
+  if (current) {
+    if (p.speed >= 800) p.speed -= 800;
+    if (p.course >= 400) p.course -= 400;
+  }
+  p.symbolCode = static_cast<char>(Byte(field, 7));
+
+  std::array<std::int16_t, kMicEChannels> channels{};
+  if (current) {
+    p.symbolTable = static_cast<char>(Byte(field, 8));
+    // Two values (channels 1 and 3) after "`", five (channels 1 to 5) after
+    // "'"; a field too short for its values carries none.
+    if (field.size() >= 14 && field[9] == '`') {
+      channels[0] = NibblePair(field, 10);
+      channels[2] = NibblePair(field, 12);
+      p.telemetry = channels;
+    } else if (field.size() >= 20 && field[9] == '\'') {
+      for (std::size_t k = 0; k < 5; ++k) channels[k] = NibblePair(field, 10 + 2 * k);
+      p.telemetry = channels;
+    }
+  } else if (field.size() >= 15 && Byte(field, 8) == kOlderFormTelemetry) {
+    for (std::size_t k = 0; k < kMicEChannels; ++k) {
+      channels[k] = static_cast<std::int16_t>(Offset(field, 9 + k));
+    }
+    p.telemetry = channels;
+  }
+
+  const int latitudeSeconds = p.latitudeHundredths * 60 / 100;
+  const int longitudeSeconds = p.longitudeHundredths * 60 / 100;
+  p.y = YFromDms(p.latitudeDegrees, p.latitudeMinutes, latitudeSeconds, 0, p.latitudeHemisphere);
+  p.x = XFromDms(p.longitudeDegrees, p.longitudeMinutes, longitudeSeconds, 0, p.longitudeHemisphere);
+
+  // The status text follows the last ">", searched backwards but never into
+  // the binary bytes 1 to 8, where ">" is just a longitude or speed value.
+  for (std::size_t i = field.size(); i-- > kMicEStatusSearchStart;) {
+    if (field[i] == '>') {
+      std::string text(field.substr(i));
+      if (text.size() > kStationTextLength) text.resize(kStationTextLength);
+      p.statusText = std::move(text);
+      break;
+    }
+  }
+  return p;
+}
+
+std::string_view MicEStatusName(int code) {
+  static constexpr std::string_view kNames[8] = {"Off duty",  "Enroute", "In Service", "Returning",
+                                                 "Committed", "Special", "PRIORITY",   "EMERGENCY!"};
+  return kNames[code & 7];
+}
+
+std::string MicEPositionText(const MicEPosition& p, const DateTimeRecord& universalTime) {
+  char stamp[16];
+  std::snprintf(stamp, sizeof stamp, "%02d%02d%02dz", universalTime.day % 100,
+                universalTime.hour % 100, universalTime.minute % 100);
+  char latitude[24];
+  std::snprintf(latitude, sizeof latitude, "%02d%02d.%02d%c", p.latitudeDegrees, p.latitudeMinutes,
+                (p.latitudeHundredths * 60 / 100) * 100 / 60, p.latitudeHemisphere);
+  char longitude[24];
+  std::snprintf(longitude, sizeof longitude, "%03d%02d.%02d%c", p.longitudeDegrees,
+                p.longitudeMinutes, (p.longitudeHundredths * 60 / 100) * 100 / 60,
+                p.longitudeHemisphere);
+  // The older form carries no symbol table; the text shows the primary one.
+  const char table = p.symbolTable != 0 ? p.symbolTable : '/';
+  std::string after;
+  if (p.statusText && !p.statusText->empty()) after = p.statusText->substr(1);
+
+  std::string text = "@";
+  text += stamp;
+  text += latitude;
+  text += table;
+  text += longitude;
+  text += p.symbolCode;
+  char motion[16];
+  std::snprintf(motion, sizeof motion, "%03d/%03d", p.course, p.speed);
+  text += motion;
+  text += "/Mic-E/M";
+  text += std::to_string(p.status);
+  text += '/';
+  text += MicEStatusName(p.status);
+  text += '>';
+  text += after;
+  text += '\r';
+  if (text.size() > kStationTextLength) text.resize(kStationTextLength);
+  return text;
+}
+
+}  // namespace korvane

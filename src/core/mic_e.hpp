@@ -1,0 +1,72 @@
+// Mic-E decoding: the latitude, three message bits and two direction flags
+// travel in the six destination characters; longitude, speed, course and
+// symbol sit at the start of the information field as characters offset by
+// 28. Two generations are read: the current form (field beginning "`" or
+// "'") and the older form (field beginning the control byte 28 or 29).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock_seconds.hpp"
+
+namespace korvane {
+
+// Mic-E needs the six destination characters and, in the field, the data
+// type, three longitude bytes, three speed/course bytes and the symbol code
+// and table: nine bytes at the least.
+inline constexpr std::size_t kMicEDestinationLength = 6;
+inline constexpr std::size_t kMicEMinimumFieldLength = 9;
+// The status ">" is searched from here on: bytes 1 to 8 are binary position
+// data in which a ">" means nothing.
+inline constexpr std::size_t kMicEStatusSearchStart = 9;
+inline constexpr std::size_t kMicEChannels = 6;
+inline constexpr int kMicEEmergency = 7;
+
+enum class MicEForm { Current, Older };
+
+struct MicEPosition {
+  MicEForm form = MicEForm::Current;
+  // Latitude and longitude as read, before conversion.
+  int latitudeDegrees = 0;
+  int latitudeMinutes = 0;
+  int latitudeHundredths = 0;
+  char latitudeHemisphere = 'N';
+  int longitudeDegrees = 0;
+  int longitudeMinutes = 0;
+  int longitudeHundredths = 0;
+  char longitudeHemisphere = 'E';
+  // Internal coordinates (seconds = hundredths x 60 / 100, whole numbers).
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  int speed = 0;
+  int course = 0;
+  char symbolCode = 0;
+  char symbolTable = 0;  // 0 in the older form, which carries none
+  int status = 0;        // message code 0..7 (0: all three bits set)
+  // Telemetry channels 1 to 6 when the field carries them.
+  std::optional<std::array<std::int16_t, kMicEChannels>> telemetry;
+  // ">" and everything after the last ">" at or after byte 9, when found.
+  std::optional<std::string> statusText;
+  bool operator==(const MicEPosition&) const = default;
+};
+
+// Decodes a Mic-E destination and information field, or nothing when the
+// field is not Mic-E or too short to be read.
+//   destination "S32U6T", field "`d+Dr0I>/car>home"
+//   -> 33 25.64 N 72 15.40 W, 62 knots on course 45, status 3
+//   "Returning", symbol ">" on table "/", status text ">home".
+std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::string_view field);
+
+// One of the eight status names for code & 7.
+std::string_view MicEStatusName(int code);
+
+// The time-stamped position text kept as the station's position text:
+//   "@181523z3325.63N/07215.40W>045/062/Mic-E/M3/Returning>home\r"
+// cut to the 127 characters of a station text.
+std::string MicEPositionText(const MicEPosition& position, const DateTimeRecord& universalTime);
+
+}  // namespace korvane
