@@ -1,0 +1,187 @@
+#include "core/weather_decode.hpp"
+
+#include "core/field_numbers.hpp"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::size_t kTypeLength = 3;
+constexpr std::int16_t kPressureHundredsBelow = 800;
+constexpr std::int16_t kPressureThousands = 10000;
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsValueCharacter(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// A three-character number of the comment's wind fields, every character
+// taken by its low four bits; dots or spaces (or a cut field) are no value.
+std::int16_t WindField(std::string_view comment, std::size_t pos) {
+  if (pos >= comment.size() || comment.size() - pos < 3) return 0;
+  const std::string_view text = comment.substr(pos, 3);
+  if (IsBlankValue(text)) return 0;
+  return static_cast<std::int16_t>(LowBitsDigit(text, 0) * 100 + LowBitsDigit(text, 1) * 10 +
+                                   LowBitsDigit(text, 2));
+}
+
+// A coded value as a decimal number; "..." and the like are no value.
+std::int16_t ValueNumber(std::string_view value) {
+  if (IsBlankValue(value)) return 0;
+  return ReadNumberAt(value, 0);
+}
+
+std::int16_t Saturate16(long value) {
+  if (value > 32767) return 32767;
+  if (value < -32768) return -32768;
+  return static_cast<std::int16_t>(value);
+}
+
+// Two digits at `pos` as a number (hour and minute columns).
+int TwoDigits(std::string_view field, std::size_t pos) {
+  if (pos + 2 > field.size()) return 0;
+  const char a = field[pos];
+  const char b = field[pos + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+  return (a - '0') * 10 + (b - '0');
+}
+
+// The number in one fixed column of `width` characters: a column of spaces
+// is no value and never reads the number of the next column.
+std::int16_t Column(std::string_view field, std::size_t pos, std::size_t width) {
+  if (pos >= field.size()) return 0;
+  return ReadNumberAt(field.substr(pos, width), 0);
+}
+
+char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
+
+}  // namespace
+
+std::optional<CommentWeather> ParseCommentWeather(std::string_view comment) {
+  if (At(comment, 3) != '/') return std::nullopt;
+  CommentWeather w;
+  w.sample.windDirection = WindField(comment, 0);
+  w.sample.windSpeed = WindField(comment, 4);
+
+  std::size_t i = 7;
+  while (i < comment.size() && !w.stationType) {
+    const char c = comment[i];
+    if (c != '/' && c != '+' && !IsAsciiLetter(c)) break;
+    if (c == '/') {
+      ++i;
+      if (i >= comment.size()) break;
+    }
+    const std::size_t codeAt = i;
+    const char code = comment[i++];
+    if (code == 'A' && At(comment, i) == '=') ++i;  // "A=" then the altitude
+    const std::size_t valueAt = i;
+    while (i < comment.size() && i - valueAt < kWeatherValueLength && IsValueCharacter(comment[i])) {
+      ++i;
+    }
+    const std::string_view value = comment.substr(valueAt, i - valueAt);
+    switch (code) {
+      case 'T':
+      case 't':
+        w.sample.temperature = ValueNumber(value);
+        break;
+      case 'R':
+      case 'r':
+        w.sample.rainLastHour = ValueNumber(value);
+        break;
+      case 'p':
+        w.sample.rain24Hours = ValueNumber(value);
+        break;
+      case 'P':
+        w.sample.rainSinceMidnight = ValueNumber(value);
+        break;
+      case 'G':
+      case 'g':
+        w.sample.windGust = ValueNumber(value);
+        break;
+      case 'H':
+      case 'h':
+        w.sample.humidity = ValueNumber(value);
+        break;
+      case 'B':
+      case 'b': {
+        if (IsBlankValue(value) || value.empty()) break;
+        long pressure = ReadLongNumberAt(value, 0);
+        if (value.size() == 3) pressure *= 10;
+        if (pressure < kPressureHundredsBelow) pressure += kPressureThousands;
+        w.sample.pressure = Saturate16(pressure);
+        break;
+      }
+      case 'A':
+        if (codeAt + 1 < comment.size() && comment[codeAt + 1] == '=') {
+          w.altitude = ReadLongNumberAt(value, 0);
+        }
+        break;
+      case 'j':
+        w.platformJ = true;
+        [[fallthrough]];
+      case '+':
+      case 'a':
+      case 'd':
+      case 'e':
+      case 'k':
+      case 'm':
+      case 'x':
+        w.stationType = std::string(comment.substr(i, kTypeLength));
+        break;
+      case 'D':
+      case 'U':
+        w.stationType = std::string(comment.substr(codeAt, kTypeLength));
+        break;
+      default:
+        break;  // a code of no interest: its value is skipped
+    }
+  }
+  return w;
+}
+
+std::optional<StormReport> ParseStormReport(std::string_view comment) {
+  if (At(comment, 3) != '/' || At(comment, 7) != '/' || At(comment, 10) != '/' ||
+      At(comment, 14) != '^' || At(comment, 18) != '/' || At(comment, 22) != '>') {
+    return std::nullopt;
+  }
+  StormReport s;
+  s.course = ReadNumberAt(comment, 0);
+  s.speed = ReadNumberAt(comment, 4);
+  s.stormType = static_cast<std::int16_t>((static_cast<unsigned char>(comment[8]) << 8) |
+                                          static_cast<unsigned char>(comment[9]));
+  s.wind = ReadNumberAt(comment, 11);
+  s.gust = ReadNumberAt(comment, 15);
+  if (comment.substr(19, 3) == ",,,") {
+    s.pressure = 0;
+  } else {
+    s.pressure = ReadNumberAt(comment, 19);
+    if (s.pressure < 200) s.pressure = static_cast<std::int16_t>(s.pressure + 1000);
+  }
+  s.radii[0] = ReadNumberAt(comment, 23);
+  s.radii[1] = ReadNumberAt(comment, 27);
+  if (At(comment, 30) == '%') {
+    s.radii[2] = ReadNumberAt(comment, 31);
+    if (comment.size() > 34) s.text = std::string(comment.substr(34, 12));
+  }
+  return s;
+}
+
+std::optional<BracketWeather> ParseBracketWeather(std::string_view field) {
+  constexpr std::size_t kPressureColumn = 41;
+  constexpr std::size_t kTypeColumn = 47;
+  constexpr std::size_t kTypeCharacters = 4;
+  if (field.size() <= kPressureColumn) return std::nullopt;
+  BracketWeather b;
+  b.minuteOfDay = TwoDigits(field, 5) * 60 + TwoDigits(field, 7);
+  b.sample.windDirection = Column(field, 10, 4);
+  b.sample.windSpeed = Column(field, 14, 4);
+  b.sample.windGust = Column(field, 18, 4);
+  b.sample.temperature = Column(field, 22, 4);
+  b.sample.rainLastHour = Column(field, 26, 4);
+  b.sample.rain24Hours = Column(field, 30, 4);
+  b.sample.rainSinceMidnight = Column(field, 34, 4);
+  b.sample.humidity = Column(field, 38, 3);
+  b.sample.pressure = Column(field, kPressureColumn, kTypeColumn - kPressureColumn);
+  if (field.size() > kTypeColumn) b.stationType = std::string(field.substr(kTypeColumn, kTypeCharacters));
+  return b;
+}
+
+}  // namespace korvane

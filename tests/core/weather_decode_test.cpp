@@ -1,0 +1,149 @@
+#include "core/weather_decode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvane {
+namespace {
+
+WeatherSample Sample(std::int16_t direction, std::int16_t speed, std::int16_t gust,
+                     std::int16_t temperature, std::int16_t rainHour, std::int16_t rain24,
+                     std::int16_t rainMidnight, std::int16_t humidity, std::int16_t pressure) {
+  WeatherSample s;
+  s.windDirection = direction;
+  s.windSpeed = speed;
+  s.windGust = gust;
+  s.temperature = temperature;
+  s.rainLastHour = rainHour;
+  s.rain24Hours = rain24;
+  s.rainSinceMidnight = rainMidnight;
+  s.humidity = humidity;
+  s.pressure = pressure;
+  return s;
+}
+
+TEST(CommentWeather, ValuesByCode) {
+  struct Case {
+    const char* name;
+    const char* comment;
+    WeatherSample sample;
+    std::optional<std::string> type;
+    std::optional<std::int32_t> altitude;
+    bool platformJ;
+  };
+  const Case cases[] = {
+      {"full report", "220/004g005t077r000p000P000h50b09900kU2K",
+       Sample(220, 4, 5, 77, 0, 0, 0, 50, 9900), "U2K", std::nullopt, false},
+      {"rain values", "090/010g015t-05r012p034P056h99b10132",
+       Sample(90, 10, 15, -5, 12, 34, 56, 99, 10132), std::nullopt, std::nullopt, false},
+      {"pressure of three digits", "000/000b990", Sample(0, 0, 0, 0, 0, 0, 0, 0, 9900),
+       std::nullopt, std::nullopt, false},
+      {"pressure below 800", "000/000b0132", Sample(0, 0, 0, 0, 0, 0, 0, 0, 10132), std::nullopt,
+       std::nullopt, false},
+      {"upper-case codes", "180/002G010T066R001H45B9990", Sample(180, 2, 10, 66, 1, 0, 0, 45, 9990),
+       std::nullopt, std::nullopt, false},
+      {"altitude", "180/002t050A=001234h40", Sample(180, 2, 0, 50, 0, 0, 0, 40, 0), std::nullopt,
+       1234, false},
+      {"'D' type takes its own letter", "180/002t050DVSx", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0),
+       "DVS", std::nullopt, false},
+      {"'j' sets the platform", "180/002t050jXYZh10", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0), "XYZ",
+       std::nullopt, true},
+      {"the search stops at the type", "180/002kU2Kt099", Sample(180, 2, 0, 0, 0, 0, 0, 0, 0), "U2K",
+       std::nullopt, false},
+      {"slash-separated codes", "180/002/t050/h20", Sample(180, 2, 0, 50, 0, 0, 0, 20, 0),
+       std::nullopt, std::nullopt, false},
+      {"unknown codes skipped", "180/002c123s045t050", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0),
+       std::nullopt, std::nullopt, false},
+      {"stops at a non-code", "180/002t050 h20", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0), std::nullopt,
+       std::nullopt, false},
+      {"wind by low four bits", "2P0/0Q4", Sample(200, 14, 0, 0, 0, 0, 0, 0, 0), std::nullopt,
+       std::nullopt, false},
+      {"type cut at the end", "180/002kU", Sample(180, 2, 0, 0, 0, 0, 0, 0, 0), "U", std::nullopt,
+       false},
+      {"temperature clamped to 16 bits", "180/002t999999999", Sample(180, 2, 0, 32767, 0, 0, 0, 0, 0),
+       std::nullopt, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto w = ParseCommentWeather(c.comment);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->sample, c.sample);
+    EXPECT_EQ(w->stationType, c.type);
+    EXPECT_EQ(w->altitude, c.altitude);
+    EXPECT_EQ(w->platformJ, c.platformJ);
+  }
+}
+
+TEST(CommentWeather, MissingValuesAreNeverNumbers) {
+  struct Case {
+    const char* name;
+    const char* comment;
+    WeatherSample sample;
+  };
+  const Case cases[] = {
+      // Read by their low four bits, dots would give 1554 and raise a wind alarm.
+      {"wind of dots", ".../...g...t...h..b.....", Sample(0, 0, 0, 0, 0, 0, 0, 0, 0)},
+      {"wind of spaces", "   /   t070", Sample(0, 0, 0, 70, 0, 0, 0, 0, 0)},
+      {"gust and temperature missing", "270/010g...t...r...", Sample(270, 10, 0, 0, 0, 0, 0, 0, 0)},
+      {"empty pressure is no 1000 mb", "270/010b", Sample(270, 10, 0, 0, 0, 0, 0, 0, 0)},
+      {"cut wind speed", "270/01", Sample(270, 0, 0, 0, 0, 0, 0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto w = ParseCommentWeather(c.comment);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->sample, c.sample);
+  }
+  EXPECT_FALSE(ParseCommentWeather("220-004g005").has_value());
+  EXPECT_FALSE(ParseCommentWeather("22/").has_value());
+  EXPECT_FALSE(ParseCommentWeather("").has_value());
+}
+
+TEST(StormReport, Forms) {
+  const auto s = ParseStormReport("090/015/HC/100^120/950>050&100%150");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->course, 90);
+  EXPECT_EQ(s->speed, 15);
+  EXPECT_EQ(s->stormType, ('H' << 8) | 'C');
+  EXPECT_EQ(s->wind, 100);
+  EXPECT_EQ(s->gust, 120);
+  EXPECT_EQ(s->pressure, 950);
+  EXPECT_EQ(s->radii, (std::array<std::int16_t, 3>{50, 100, 150}));
+  EXPECT_FALSE(s->text.has_value());
+
+  const auto named = ParseStormReport("090/015/TS/045^060/,,,>020&030%040ANDREW IS A LONG NAME");
+  ASSERT_TRUE(named.has_value());
+  EXPECT_EQ(named->pressure, 0) << "',,,' is no pressure";
+  ASSERT_TRUE(named->text.has_value());
+  EXPECT_EQ(*named->text, "ANDREW IS A ");
+  EXPECT_EQ(named->radii[2], 40);
+
+  const auto low = ParseStormReport("090/015/HC/100^120/050>050&100");
+  ASSERT_TRUE(low.has_value());
+  EXPECT_EQ(low->pressure, 1050) << "below 200 counts from 1000 mb";
+  EXPECT_EQ(low->radii[2], 0);
+
+  EXPECT_FALSE(ParseStormReport("090/015/HC/100^120/950").has_value());
+  EXPECT_FALSE(ParseStormReport("090/015/HC/100/120/950>050").has_value());
+}
+
+TEST(BracketWeather, FixedColumns) {
+  const auto b = ParseBracketWeather("[WXR 1542 270 010 015 072 001 002 003 55 10132 DAVS");
+  ASSERT_TRUE(b.has_value());
+  EXPECT_EQ(b->minuteOfDay, 15 * 60 + 42);
+  EXPECT_EQ(b->sample, Sample(270, 10, 15, 72, 1, 2, 3, 55, 10132));
+  EXPECT_EQ(b->stationType, "DAVS");
+
+  // A blank column is no value: it never reads the next column's number.
+  const auto blank = ParseBracketWeather("[WXR 1542 270 010 015     001 002 003 55 10132");
+  ASSERT_TRUE(blank.has_value());
+  EXPECT_EQ(blank->sample.temperature, 0);
+  EXPECT_EQ(blank->sample.rainLastHour, 1);
+  EXPECT_EQ(blank->stationType, "");
+
+  EXPECT_FALSE(ParseBracketWeather("[WXR 1542 270 010 015 072").has_value());
+}
+
+}  // namespace
+}  // namespace korvane
