@@ -1,0 +1,19 @@
+#include "ui/program_error.hpp"
+
+namespace korvane {
+
+std::string ProgramErrorText(std::string_view description, std::string_view source) {
+  std::string text = "Program Error: ";
+  text += description;
+  text += " (";
+  text += source;
+  text += ")";
+  return text;
+}
+
+void ReportProgramError(ErrorLogSink* sink, std::string_view description, std::string_view source) {
+  if (sink == nullptr) return;
+  sink->AddErrorEntry(ErrorSeverity::Error, ProgramErrorText(description, source), source, {});
+}
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+// Program errors: internal inconsistencies go to the error log as
+// "Program Error: <description> (<class>::<operation>)".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+enum class ErrorSeverity : std::int16_t { Status = 0, Error = 1, Fatal = 2 };
+
+// Where error log entries go (the in-memory error log and its window).
+class ErrorLogSink {
+ public:
+  virtual ~ErrorLogSink() = default;
+  virtual void AddErrorEntry(ErrorSeverity severity, std::string_view message,
+                             std::string_view source, std::string_view detail) = 0;
+};
+
+// "Program Error: localPt == nil (CWindow::DoMouseMoved)".
+std::string ProgramErrorText(std::string_view description, std::string_view source);
+
+// Adds an Error entry whose message is ProgramErrorText and whose source is `source`.
+void ReportProgramError(ErrorLogSink* sink, std::string_view description, std::string_view source);
+
+}  // namespace korvane
