@@ -1,0 +1,178 @@
+#include "maps/map_catalogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "maps/map_test_writer.hpp"
+#include "maps/recording_map_effects.hpp"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingMapEffects;
+using testing::TestMapHeader;
+using testing::WriteFixedMap;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("korvane-maps-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code e;
+    fs::remove_all(path_, e);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void WriteMap(const fs::path& file, const std::string& name, std::int32_t west = 1, std::int32_t east = 2,
+              std::int32_t north = 1, std::int32_t south = 2) {
+  fs::create_directories(file.parent_path());
+  TestMapHeader h;
+  h.name = name;
+  h.west = west;
+  h.east = east;
+  h.north = north;
+  h.south = south;
+  std::ofstream(file, std::ios::binary) << WriteFixedMap(h, {{0xFF, 0, west, north}}, {});
+}
+
+TEST(MapCatalogue, ListsMapsByFolderThenNameAndSkipsDotFilesAndNonMaps) {
+  TempFolder maps;
+  WriteMap(maps.path() / "b.bin", "Bravo");
+  WriteMap(maps.path() / "a.bin", "Alpha");
+  WriteMap(maps.path() / ".hidden.bin", "Hidden");
+  std::ofstream(maps.path() / "readme.txt") << "not a map";
+  WriteMap(maps.path() / "zone" / "c.bin", "Charlie");
+  WriteMap(maps.path() / "zone" / "deep" / "d.bin", "Delta");
+  RecordingMapEffects effects;
+  MapCatalogue catalogue;
+  const int entries = BuildMapArray(maps.path().string(), catalogue, effects);
+  EXPECT_EQ(entries, 7);  // a.bin b.bin readme.txt zone c.bin deep d.bin
+  ASSERT_EQ(catalogue.maps.size(), 4u);
+  EXPECT_EQ(catalogue.maps[0].mapName, "Alpha");
+  EXPECT_EQ(catalogue.maps[1].mapName, "Bravo");
+  EXPECT_EQ(catalogue.maps[2].mapName, "Charlie");
+  EXPECT_EQ(catalogue.maps[3].mapName, "Delta");
+  // Commands: a 21004, b 21005, readme none, zone 21006, Charlie 21007,
+  // deep 21008, Delta 21009. (Names sort byte by byte: "Zone" would come first.)
+  EXPECT_EQ(catalogue.maps[0].menuCommand, 21004);
+  EXPECT_EQ(catalogue.maps[1].menuCommand, 21005);
+  EXPECT_EQ(catalogue.maps[2].menuCommand, 21007);
+  EXPECT_EQ(catalogue.maps[3].menuCommand, 21009);
+  EXPECT_EQ(catalogue.nextCommand, 21010);
+  EXPECT_EQ(catalogue.IndexForCommand(21007), 2);
+  EXPECT_EQ(catalogue.IndexForCommand(21006), -1);
+  // Both folders hang in the Maps menu; each folder's maps are in its submenu.
+  ASSERT_EQ(catalogue.menus.size(), 3u);
+  ASSERT_EQ(catalogue.menus[0].items.size(), 4u);
+  EXPECT_EQ(catalogue.menus[0].items[2].title, "zone");
+  EXPECT_EQ(catalogue.menus[0].items[2].submenu, 1);
+  EXPECT_EQ(catalogue.menus[0].items[3].title, "deep");
+  EXPECT_EQ(catalogue.menus[0].items[3].submenu, 2);
+  ASSERT_EQ(catalogue.menus[1].items.size(), 1u);
+  EXPECT_EQ(catalogue.menus[1].items[0].title, "Charlie");
+  ASSERT_EQ(catalogue.menus[2].items.size(), 1u);
+  EXPECT_EQ(catalogue.menus[2].items[0].command, 21009);
+  EXPECT_TRUE(effects.alerts.empty());
+}
+
+TEST(MapCatalogue, TheTwentySixthItemStartsANewColumnInEachMenu) {
+  TempFolder maps;
+  char name[16];
+  for (int i = 0; i < 60; ++i) {
+    std::snprintf(name, sizeof name, "m%02d.bin", i);
+    WriteMap(maps.path() / name, name);
+  }
+  for (int i = 0; i < 30; ++i) {
+    std::snprintf(name, sizeof name, "s%02d.bin", i);
+    WriteMap(maps.path() / "zz" / name, name);
+  }
+  RecordingMapEffects effects;
+  MapCatalogue catalogue;
+  BuildMapArray(maps.path().string(), catalogue, effects);
+  ASSERT_EQ(catalogue.menus[0].items.size(), 61u);
+  std::vector<int> columnStarts;
+  for (std::size_t i = 0; i < catalogue.menus[0].items.size(); ++i) {
+    if (catalogue.menus[0].items[i].startsColumn) columnStarts.push_back(static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(columnStarts, (std::vector<int>{26, 52}));
+  std::vector<int> subStarts;
+  for (std::size_t i = 0; i < catalogue.menus[1].items.size(); ++i) {
+    if (catalogue.menus[1].items[i].startsColumn) subStarts.push_back(static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(subStarts, (std::vector<int>{26}));  // the count restarts in the submenu
+}
+
+TEST(MapCatalogue, MissingOrEmptyFolderAlerts) {
+  TempFolder maps;
+  for (const fs::path& folder : {maps.path(), maps.path() / "absent"}) {
+    RecordingMapEffects effects;
+    MapCatalogue catalogue;
+    EXPECT_EQ(BuildMapArray(folder.string(), catalogue, effects), 0);
+    EXPECT_TRUE(catalogue.maps.empty());
+    ASSERT_EQ(effects.alerts.size(), 1u);
+    EXPECT_EQ(effects.alerts[0], "The map folder was not found, please verify installation");
+  }
+}
+
+MapInfo Bounds(std::int32_t west, std::int32_t east, std::int32_t north, std::int32_t south) {
+  MapInfo m;
+  m.west = west;
+  m.east = east;
+  m.north = north;
+  m.south = south;
+  m.hasBounds = true;
+  return m;
+}
+
+TEST(FindBestMapForPoint, Rules) {
+  struct Case {
+    const char* name;
+    std::vector<MapInfo> maps;
+    std::int32_t x, y;
+    int expected;
+  };
+  const Case cases[] = {
+      {"NoMaps", {}, 50, 50, -1},
+      {"SameBoundsFirstWins", {Bounds(0, 100, 0, 100), Bounds(0, 100, 0, 100)}, 50, 50, 0},
+      {"SmallerInBothWins", {Bounds(0, 100, 0, 100), Bounds(40, 60, 40, 60)}, 50, 50, 1},
+      {"NarrowerButNotShorterLoses", {Bounds(0, 100, 0, 100), Bounds(40, 60, 0, 100)}, 50, 50, 0},
+      {"ShorterButNotNarrowerLoses", {Bounds(0, 100, 0, 100), Bounds(0, 100, 40, 60)}, 50, 50, 0},
+      {"PointOnBoundaryIsOutside", {Bounds(0, 100, 0, 100), Bounds(50, 60, 40, 60)}, 50, 50, 0},
+      {"OnlyBoundaryMapGivesNone", {Bounds(50, 60, 40, 60)}, 50, 50, -1},
+      {"LaterBiggerDoesNotReplace", {Bounds(40, 60, 40, 60), Bounds(0, 100, 0, 100)}, 50, 50, 0},
+  };
+  for (const Case& c : cases) {
+    MapCatalogue catalogue;
+    catalogue.maps = c.maps;
+    EXPECT_EQ(FindBestMapForPoint(catalogue, c.x, c.y), c.expected) << c.name;
+  }
+}
+
+TEST(FindSmallestViewForPoint, StrictContainmentAndBothSidesSmaller) {
+  const std::vector<MapViewBox> views = {{0, 100, 0, 100}, {40, 60, 0, 100}, {45, 55, 45, 55}, {50, 60, 40, 60}};
+  EXPECT_EQ(FindSmallestViewForPoint(views, 50, 50), 2);
+  EXPECT_EQ(FindSmallestViewForPoint(views, 20, 20), 0);
+  EXPECT_EQ(FindSmallestViewForPoint(views, 200, 20), -1);
+}
+
+TEST(MapCatalogue, TypeColours) {
+  EXPECT_EQ(BoundaryColourForType(kMapTypeZoom), 5);
+  EXPECT_EQ(ListColourForType(kMapTypeZoom), 1);
+  EXPECT_EQ(BoundaryColourForType(kMapTypeComp), 0);
+  EXPECT_EQ(ListColourForType(kMapTypeComp), 5);
+  EXPECT_EQ(ListColourForType(kMapTypeDos), 0);
+}
+
+}  // namespace
+}  // namespace korvane
