@@ -1,0 +1,148 @@
+#include "core/dispatcher.hpp"
+
+#include "core/decoder_handoffs.hpp"
+#include "core/line_intake.hpp"
+#include "core/packet_context.hpp"
+#include "core/position_decoders.hpp"
+#include "core/position_text.hpp"
+#include "core/station_update.hpp"
+
+namespace korvane {
+
+namespace {
+
+using Decoder = void (*)(PacketContext&);
+
+void HandOff(PacketContext& packet, ReportKind kind, Decoder decoder) {
+  packet.report.kind = kind;
+  ++packet.state().counters.handoffs[static_cast<std::size_t>(kind)];
+  decoder(packet);
+}
+
+bool IsPositionKind(ReportKind kind) { return kind == ReportKind::Position; }
+
+}  // namespace
+
+void DispatchInformationField(ReceptionContext& context, const DestinationInfo& destination,
+                              const PacketHeader& header, int stationIndex, char portCode,
+                              FromPort fromPort, int depth) {
+  ReceptionState& state = context.state;
+  const OwnPacket own =
+      header.source.view() == std::string_view(state.settings.ownCallsign) ? OwnPacket::Yes : OwnPacket::No;
+  state.RefreshClock(context.clock);
+
+  DecodedReport report;
+  report.ssid = header.sourceSsid;
+  const std::string_view dest = header.destination.view();
+  if (!destination.versionSuffix.empty() && (dest.starts_with("GPS") || dest.starts_with("SYM"))) {
+    char table = 0, code = 0;
+    if (SymbolFromDestination(destination.versionSuffix.view(), table, code)) {
+      report.symbolTable = table;
+      report.symbolCode = code;
+      report.symbolFromDestination = true;
+    }
+  }
+
+  PacketContext packet{context,  header,   report, header.information.view(), stationIndex,
+                       portCode, fromPort, depth,  own,                       destination};
+  const std::string_view info = packet.information;
+  const char first = CharAt(info, 0);
+  bool encapsulated = false;
+
+  if (destination.destinationClass == destination_class::kMicE) {
+    HandOff(packet, ReportKind::MicE, DecodeMicE);
+  } else if (destination.destinationClass == destination_class::kLocator) {
+    HandOff(packet, ReportKind::Position, DecodeLocatorDestination);
+  } else {
+    switch (first) {
+      case '!':
+        if (CharAt(info, 1) == '!') {
+          HandOff(packet, ReportKind::Weather, DecodeBangWeather);
+        } else {
+          HandOff(packet, ReportKind::Position, DecodePlainPosition);
+        }
+        break;
+      case '#':
+      case '*':
+        HandOff(packet, ReportKind::Weather, DecodeShortWeather);
+        break;
+      case '$':
+        if (info.starts_with("$ULTW")) {
+          HandOff(packet, ReportKind::Weather, DecodeUltimeterWeather);
+        } else {
+          HandOff(packet, ReportKind::Nmea, DecodeNmeaPosition);
+        }
+        break;
+      case '%':
+        HandOff(packet, ReportKind::DirectionFinding, DecodeDirectionFinding);
+        break;
+      case '&':
+        break;  // read and discarded
+      case ')':
+        HandOff(packet, ReportKind::Item, DecodeItem);
+        break;
+      case '+':
+        HandOff(packet, ReportKind::Shelter, DecodeShelter);
+        break;
+      case '/':
+      case '@':
+        HandOff(packet, ReportKind::Position, DecodeTimedPosition);
+        break;
+      case ':':
+        HandOff(packet, ReportKind::Message, ReceiveMessage);
+        break;
+      case ';':
+        HandOff(packet, ReportKind::Object, DecodeObject);
+        break;
+      case '<':
+        HandOff(packet, ReportKind::Capabilities, DecodeCapabilities);
+        break;
+      case '=':
+        HandOff(packet, ReportKind::Position, DecodeMessagingPosition);
+        break;
+      case '>':
+        HandOff(packet, ReportKind::Status, DecodeStatus);
+        break;
+      case '?':
+        HandOff(packet, ReportKind::Query, AnswerQuery);
+        break;
+      case '[':
+        HandOff(packet, ReportKind::Weather, DecodeBracketWeather);
+        break;
+      case '_':
+        HandOff(packet, ReportKind::Position, DecodeLocatorPosition);
+        break;
+      case '}':
+        // An encapsulated packet: a whole monitor line of its own, one level down.
+        encapsulated = true;
+        ProcessMonitoredLine(context, info.substr(1), fromPort, portCode, depth + 1);
+        break;
+      default:
+        if (first == 'T' && CharAt(info, 1) == '#') {
+          HandOff(packet, ReportKind::Telemetry, DecodeTelemetry);
+        } else if (info.size() >= 10) {
+          const char tenth = info[9];
+          if (tenth == ':') {
+            HandOff(packet, ReportKind::Message, ReceiveMessage);
+          } else if ((tenth == '-' || tenth == '+' || tenth == '*' || tenth == '@') &&
+                     IsOldObjectField(info)) {
+            HandOff(packet, ReportKind::Object, DecodeOldObject);
+          } else {
+            HandOff(packet, ReportKind::Position, DecodeFreeTextPosition);
+          }
+        }
+        break;
+    }
+  }
+
+  ApplyReportToStation(packet);
+
+  // A position decoder that found no position did nothing visible.
+  if (IsPositionKind(report.kind) && !report.positionFlag) report.kind = ReportKind::None;
+  if (context.outcome != nullptr && !encapsulated) {
+    context.outcome->kind = report.kind;
+    context.outcome->report = report;
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,163 @@
+#include "core/line_intake.hpp"
+
+#include <cstring>
+
+#include "core/dispatcher.hpp"
+#include "core/port_code.hpp"
+#include "core/station_table.hpp"
+
+namespace korvane {
+
+void LineOutcome::Clear() {
+  packet = false;
+  header.Clear();
+  destination = DestinationInfo{};
+  stationIndex = kStationTableFull;
+  kind = ReportKind::None;
+  report.Clear();
+}
+
+char CleanMonitoredLine(ReceptionContext& context, std::string_view& line, FromPort fromPort,
+                        char portCode) {
+  // Trailing blanks, control characters and every byte of 128 or more.
+  while (!line.empty() && static_cast<signed char>(line.back()) <= 32) line.remove_suffix(1);
+
+  if (line.starts_with("cmd:")) {
+    if (fromPort == FromPort::TncPort) {
+      if (TncPortCounters* port = CountersOfPort(context.state, portCode)) ++port->promptCount;
+    }
+    while (line.starts_with("cmd:")) line.remove_prefix(4);
+  }
+
+  if (line.starts_with("***")) {
+    context.effects.PlaySoundEvent(sound_event::kTncConnected);
+    if (TncPortCounters* port = CountersOfPort(context.state, portCode)) {
+      if (line.starts_with("*** CONNECTED")) {
+        port->connected = 1;
+      } else if (line.starts_with("*** DISCONNECTED")) {
+        port->connected = 0;
+      }
+    }
+    return 0;
+  }
+
+  while (line.size() >= 3 && line[0] == 'p' && (line[1] == '1' || line[1] == '2') && line[2] == ' ') {
+    if (!IsTcpIpPort(portCode)) portCode = line[1];
+    line.remove_prefix(3);
+  }
+  while (line.size() >= 2 && line[0] == ':') line.remove_prefix(1);
+  // "|" and the character after it; a line that is only "|" loses just that.
+  if (line.starts_with('|')) line.remove_prefix(line.size() >= 2 ? 2 : 1);
+  if (line.starts_with('}')) line.remove_prefix(1);
+  return portCode;
+}
+
+void ProcessMonitoredLine(ReceptionContext& context, std::string_view line, FromPort fromPort,
+                          char portCode, int depth) {
+  ReceptionState& state = context.state;
+  ++state.counters.lines;
+  if (depth == 0 && context.outcome != nullptr) context.outcome->Clear();
+
+  // The line is a zero-terminated text: it ends at its first NUL.
+  if (const void* nul = std::memchr(line.data(), 0, line.size())) {
+    line = line.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
+  }
+  if (line.size() > kMaxMonitoredLineLength) line = line.substr(0, kMaxMonitoredLineLength);
+
+  portCode = CleanMonitoredLine(context, line, fromPort, portCode);
+  if (fromPort == FromPort::TncPort) context.effects.CountPacketStatistics(portCode);
+
+  PacketHeader header;
+  const bool found = ParsePacketHeader(header, line);
+  header.lineCopy = line;
+  const std::size_t colon = header.lineCopy.view().find(':');
+  header.headerTextLength = colon == std::string_view::npos ? header.lineCopy.size() : colon;
+
+  if (!IsTcpIpPort(portCode)) {
+    const std::string_view text = header.headerText();
+    if (text.size() >= 2 && text[text.size() - 2] == '/') portCode = text.back();
+  }
+  if (found) HandleHeardPacket(context, header, portCode, fromPort, depth);
+}
+
+void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, char portCode,
+                       FromPort fromPort, int depth) {
+  ReceptionState& state = context.state;
+  ++state.counters.packets;
+  state.RefreshClock(context.clock);
+
+  const DestinationInfo destination =
+      ClassifyDestination(header.destination.view(), header.information.view());
+  const int index = FindOrAddStation(context, header.source.view(), fromPort, portCode,
+                                     destination.softwareCode);
+
+  const HistoryTrim trim = state.history.Append(header.lineCopy.view(), index,
+                                                destination.destinationClass,
+                                                depth == 0 ? portCode : '\0', state.now);
+  if (trim != HistoryTrim::None) context.effects.PacketHistoryTrimmed();
+  context.effects.PacketHistoryAppended(header.source.view(), index);
+
+  if (context.outcome != nullptr) {
+    LineOutcome& outcome = *context.outcome;
+    outcome.packet = true;
+    outcome.header = header;
+    outcome.destination = destination;
+    outcome.stationIndex = index;
+    outcome.kind = ReportKind::None;
+    outcome.report.Clear();
+  }
+
+  if (index == kStationTableFull) {
+    ++state.counters.tableFull;
+    context.effects.ShowStatusLine0("Out of Memory in station list");
+    return;
+  }
+  if (index == kInvalidCallsign) {
+    ++state.counters.invalidCallsign;
+    context.effects.ShowStatusLine0("Invalid callsign");
+    return;
+  }
+
+  StationTable& table = state.stations;
+  MarkStationHeard(table, index, state.now, state.nowRecord.hour);
+  Station& station = table[index];
+
+  const std::string_view headerText = header.headerText();
+  if (headerText.find("TCPIP*") != std::string_view::npos ||
+      headerText.find("TCPXX*") != std::string_view::npos) {
+    station.viaInternet = 1;
+  }
+  if (station.badgeCode == ' ') station.badgeCode = 0;
+
+  // Port memory: a station heard on a TNC port keeps that port against the
+  // Internet feed; only top-level lines change it.
+  if (depth == 0 && portCode != 0 && portCode != station.portCode) {
+    const char stored = station.portCode;
+    const bool storedIsRadio = IsHfPort(stored) || IsVhfPort(stored);
+    if (!storedIsRadio || !IsTcpIpPort(portCode)) station.portCode = portCode;
+  }
+
+  const std::string_view suffix = destination.versionSuffix.view();
+  const std::string_view dest = header.destination.view();
+  if (!suffix.empty() &&
+      (dest.starts_with("AP") || dest.starts_with("KVX") || dest.starts_with("KVB") ||
+       dest.starts_with("KVZ")) &&
+      suffix.size() >= 3) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(suffix[0]) && digit(suffix[1]) && digit(suffix[2])) {
+      station.version = static_cast<std::uint16_t>((suffix[0] - '0') * 100 + (suffix[1] - '0') * 10 +
+                                                   (suffix[2] - '0'));
+    }
+  }
+  if (destination.softwareCode != software_code::kNone) {
+    SetSoftwareCode(table, destination.softwareCode, index);
+  }
+
+  if (!IsDecodedClass(destination.destinationClass)) {
+    ++state.counters.undecodedClass;
+    return;
+  }
+  DispatchInformationField(context, destination, header, index, portCode, fromPort, depth);
+}
+
+}  // namespace korvane

@@ -1,0 +1,38 @@
+// PacketContext: what every decoder is given for one information field.
+#pragma once
+
+#include <string_view>
+
+#include "core/decoded_report.hpp"
+#include "core/destination_class.hpp"
+#include "core/packet_header.hpp"
+#include "core/reception_state.hpp"
+
+namespace korvane {
+
+enum class OwnPacket : std::uint8_t { No = 0, Yes = 1 };
+
+struct PacketContext {
+  ReceptionContext& reception;
+  const PacketHeader& header;
+  DecodedReport& report;
+  // The information field. A decoder may narrow it (the free-text search
+  // moves it to the "!" it found); the station update reads it afterwards.
+  std::string_view information;
+  int stationIndex;
+  char portCode;
+  FromPort fromPort;
+  int depth;
+  OwnPacket ownPacket;
+  const DestinationInfo& destination;
+
+  ReceptionState& state() { return reception.state; }
+  const ReceptionSettings& settings() { return reception.state.settings; }
+  ReceptionEffects& effects() { return reception.effects; }
+  ClockSeconds now() const { return reception.state.now; }
+  // The source station; only valid when stationIndex >= 0.
+  Station& station() { return reception.state.stations[stationIndex]; }
+  bool hasStation() const { return reception.state.stations.ValidIndex(stationIndex); }
+};
+
+}  // namespace korvane

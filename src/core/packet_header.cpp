@@ -1,0 +1,122 @@
+#include "core/packet_header.hpp"
+
+#include <cstring>
+
+namespace korvane {
+
+namespace {
+
+bool IsAsciiAlnum(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool EndsField(char c) {
+  return c == 0 || c == ' ' || c == ',' || c == '/' || c == ':' || c == '>' || c == '*';
+}
+
+}  // namespace
+
+void PacketHeader::Clear() {
+  heardDirect = 0;
+  local = 0;
+  digipeaterCount = 0;
+  wideCount = 0;
+  gateCount = 0;
+  sourceSsid = 0;
+  source.clear();
+  destination.clear();
+  for (std::size_t i = 0; i < storedDigipeaters; ++i) digipeaters[i].clear();
+  storedDigipeaters = 0;
+  information.clear();
+  lineCopy.clear();
+  headerTextLength = 0;
+}
+
+// «N0CALL>APRS,WIDE2-1*,qAR,IGATE:!4903.50N/07201.75W-» gives source N0CALL,
+// destination APRS, digipeaters WIDE2-1, qAR, IGATE and the information
+// field after the first ":" that ends an address field.
+bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
+  std::array<AddressField, kMaxAddressFields> fields;
+  std::size_t complete = 0;
+  AddressField current;
+  int starPosition = -1;
+  int firstGate = -1;
+  bool tcp = false;
+  int commas = 0;
+  char previousEnd = 0;  // the character that ended the previous field
+  std::size_t informationStart = std::string_view::npos;
+
+  // Up to and including the terminating zero (the end of the view).
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    char c = i < line.size() ? line[i] : '\0';
+    if (static_cast<signed char>(c) < 32) c = '\0';
+    if (!EndsField(c)) {
+      if (complete < kMaxAddressFields && current.size() < kAddressFieldLength) current.push_back(c);
+      continue;
+    }
+    if (c == '*') starPosition = static_cast<int>(complete);
+    if (complete >= kMaxAddressFields) {
+      current.clear();
+      continue;  // ten fields complete: every end is ignored
+    }
+    const bool oneAfterSlash = previousEnd == '/' && current.size() == 1;
+    if (!current.empty() && IsAsciiAlnum(current.at(0)) && !oneAfterSlash) {
+      const std::string_view f = current.view();
+      if (f.starts_with("WIDE")) ++header.wideCount;
+      if (f.starts_with("GATE")) {
+        if (firstGate < 0) firstGate = static_cast<int>(complete);
+        ++header.gateCount;
+      }
+      if (f.starts_with("TCP")) tcp = true;
+      fields[complete++] = current;
+    }
+    current.clear();
+    previousEnd = c;
+    if (c == ':') {
+      informationStart = i + 1;
+      break;
+    }
+    if (c == ',') ++commas;
+    if (i >= line.size()) break;
+  }
+
+  if (complete == 0) return false;
+
+  const int count = static_cast<int>(complete);
+  header.digipeaterCount = static_cast<std::int16_t>(count - 2);
+  header.source = fields[0];
+  std::size_t firstDigi = 0;
+  std::size_t lastDigi = 0;  // one past the last
+  if (commas > 0) {
+    if (complete >= 2) header.destination = fields[1];
+    firstDigi = 2;
+    lastDigi = complete;
+  } else {
+    header.destination = fields[complete - 1];
+    firstDigi = 1;
+    lastDigi = complete >= 1 ? complete - 1 : 0;
+  }
+  for (std::size_t f = firstDigi; f < lastDigi && header.storedDigipeaters < kMaxDigipeaters; ++f) {
+    header.digipeaters[header.storedDigipeaters++] = fields[f];
+  }
+
+  const std::string_view source = header.source.view();
+  if (const std::size_t dash = source.find('-'); dash != std::string_view::npos) {
+    int ssid = 0;
+    for (std::size_t k = dash + 1; k < source.size() && source[k] >= '0' && source[k] <= '9' && ssid < 100; ++k) {
+      ssid = ssid * 10 + (source[k] - '0');
+    }
+    if (ssid >= 1 && ssid <= 15) header.sourceSsid = static_cast<std::uint16_t>(ssid);
+  }
+
+  const bool heardDirect = starPosition == -1 || starPosition == 0;
+  header.heardDirect = heardDirect ? 1 : 0;
+  header.local = (!tcp && (heardDirect || ((firstGate < 0 || starPosition < firstGate) && starPosition <= 4))) ? 1 : 0;
+
+  if (informationStart == std::string_view::npos) return false;
+  std::string_view information = line.substr(informationStart);
+  header.information = information;  // cut at 255
+  return true;
+}
+
+}  // namespace korvane

@@ -1,0 +1,174 @@
+#include "core/position_decoders.hpp"
+
+#include "core/decoder_handoffs.hpp"
+#include "core/external_readers.hpp"
+#include "core/position_text.hpp"
+#include "core/station_table.hpp"
+
+namespace korvane {
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool PositionTextAt(std::string_view info, std::size_t lat, std::size_t table, std::size_t lon) {
+  return IsPositionText(CharAt(info, lat), CharAt(info, table), CharAt(info, lon));
+}
+
+void SetPositionText(PacketContext& packet, std::size_t offset, char reportType) {
+  SplitPositionText(packet.information, offset, packet.report);
+  packet.report.positionTextFlag = true;
+  packet.report.reportType = reportType;
+}
+
+void SetCompressed(PacketContext& packet, std::size_t start) {
+  const std::string_view info = packet.information;
+  const InternalPoint p = ReadShortCompressed(info.substr(start < info.size() ? start : info.size(), 7));
+  DecodedReport& r = packet.report;
+  r.longitude = p.x;
+  r.latitude = p.y;
+  r.symbolTable = '/';
+  r.symbolCode = CharAt(info, start + 6);
+  r.positionFlag = true;
+}
+
+void SetLocator(PacketContext& packet, std::string_view locator) {
+  InternalPoint p;
+  if (!LocatorToPosition(locator, p)) return;
+  DecodedReport& r = packet.report;
+  r.longitude = p.x;
+  r.latitude = p.y;
+  r.symbolTable = '/';
+  r.symbolCode = 'G';
+  r.positionFlag = true;
+}
+
+}  // namespace
+
+// «!4903.50N/07201.75W-Test»; «!!» is weather data; «!/abcdefg» the short
+// compressed form.
+void DecodePlainPosition(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  if (CharAt(info, 1) == '!') {
+    DecodeBangWeather(packet);
+  } else if (PositionTextAt(info, 8, 9, 18)) {
+    SetPositionText(packet, 0, '!');
+  } else if (PositionTextAt(info, 15, 16, 25)) {
+    SetPositionText(packet, 7, '!');
+  } else if (CharAt(info, 1) == '/') {
+    SetCompressed(packet, 2);
+  } else if (packet.hasStation()) {
+    ++packet.station().undecodableCount;
+  }
+}
+
+// «=4903.50N/07201.75W-088/036»: course and speed are set to 0.
+void DecodeMessagingPosition(PacketContext& packet) {
+  if (!PositionTextAt(packet.information, 8, 9, 18)) return;
+  SetPositionText(packet, 0, '=');
+  packet.report.courseSpeedFlag = true;
+  packet.report.course = 0;
+  packet.report.speed = 0;
+}
+
+// «@092345z4903.50N/07201.75W>088/036/A=001234», «/092345/4903.50N/...»,
+// «@123456h...», and «/092345z/abcdefg>» in the short compressed form.
+void DecodeTimedPosition(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  DecodedReport& r = packet.report;
+  const char letter = CharAt(info, 7);
+  if (CharAt(info, 8) == '/') {
+    SetCompressed(packet, 9);
+  } else if ((letter == '/' || letter == 'z' || letter == 'Z' || letter == 'h') &&
+             PositionTextAt(info, 15, 16, 25)) {
+    SetPositionText(packet, 7, letter);
+    const std::string_view digits = info.substr(1, 6);
+    const std::int32_t offset = packet.settings().utcOffsetHours;
+    if (letter == 'h') {
+      r.reportTime = ReadHmsStamp(digits, packet.now(), offset, r.stampTime);
+      r.timeFlag = r.reportTime != 0;
+    } else {
+      const TimeStamp stamp =
+          ReadTimeStamp(digits, letter == '/' ? StampZone::Local : StampZone::Utc, packet.now(), offset);
+      r.minuteOfDay = stamp.minuteOfDay;
+      r.reportTime = stamp.reportTime;
+    }
+  }
+}
+
+// «$GPRMC,...» sent raw: the device layer's NMEA reader fills the report.
+void DecodeNmeaPosition(PacketContext& packet) {
+  ExternalReaders* readers = packet.reception.readers;
+  if (readers == nullptr || !packet.hasStation()) return;
+  DecodedReport& r = packet.report;
+  Station& station = packet.station();
+  const int fix = readers->ReadNmeaForStation(packet.information, r);
+  station.badgeCode = fix == 2 ? badge::kNmeaNoFix : badge::kGps;
+  if (r.course > 0 && r.speed > 0) {
+    station.course = r.course;
+    station.speed = r.speed;
+    r.courseSpeedStored = true;
+  }
+  if (r.altitude != 0) r.altitudeFlag = true;
+  if (r.longitude != 0 && r.latitude != 0) r.positionFlag = true;
+  const char ssidSymbol = packet.settings().ssidSymbols[r.ssid & 15];
+  if (r.symbolFromDestination && r.symbolTable != 0 && r.symbolCode != 0) {
+    station.symbolTable = r.symbolTable;
+    station.symbolCode = r.symbolCode;
+  } else {
+    r.symbolTable = '/';
+    r.symbolCode = ssidSymbol;
+  }
+  if (station.symbolCode == 0 || station.symbolCode == ' ') {
+    station.symbolTable = '/';
+    station.symbolCode = ssidSymbol;
+  }
+  if (packet.settings().autoTrackMovingStations == Switch::On && !station.buffers.hasTrack()) {
+    StartTrack(packet.reception, packet.stationIndex);
+    packet.effects().NoticeListRefresh(list_kind::kTrackList);
+  }
+}
+
+// «_EM29]» and «_EM29QE]»; other "_" fields are not positions.
+void DecodeLocatorPosition(PacketContext& packet) {
+  const std::string_view head = packet.information.substr(0, 8);
+  if (CharAt(head, 3) == ']' || CharAt(head, 5) == ']' || CharAt(head, 7) == ']') {
+    SetLocator(packet, head.substr(1));
+  }
+}
+
+// «Hello [EM29] there» and «some text !4903.50N/07201.75W-».
+void DecodeFreeTextPosition(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  if (const std::size_t open = info.find('['); open != std::string_view::npos) {
+    const std::string_view eight = info.substr(open, 8);
+    if (IsAsciiLetter(CharAt(eight, 1)) && IsAsciiLetter(CharAt(eight, 2)) && IsAsciiDigit(CharAt(eight, 3)) &&
+        IsAsciiDigit(CharAt(eight, 4)) && (CharAt(eight, 5) == ']' || CharAt(eight, 7) == ']')) {
+      SetLocator(packet, eight);
+    }
+  }
+  if (const std::size_t bang = info.find('!'); bang != std::string_view::npos) {
+    packet.information = info.substr(bang);
+    if (PositionTextAt(packet.information, 8, 9, 18)) SetPositionText(packet, 0, '!');
+  }
+}
+
+// Destination «EM29QE».
+void DecodeLocatorDestination(PacketContext& packet) {
+  const std::string_view d = packet.header.destination.view();
+  if (IsAsciiLetter(CharAt(d, 0)) && IsAsciiLetter(CharAt(d, 1)) && IsAsciiDigit(CharAt(d, 2)) &&
+      IsAsciiDigit(CharAt(d, 3)) && IsAsciiLetter(CharAt(d, 4)) && IsAsciiLetter(CharAt(d, 5))) {
+    SetLocator(packet, d.substr(0, 6));
+  }
+}
+
+// «%...»: the device layer's direction-finder reader.
+void DecodeDirectionFinding(PacketContext& packet) {
+  if (!packet.hasStation()) return;
+  Station& station = packet.station();
+  if (ExternalReaders* readers = packet.reception.readers) readers->ReadDirectionFinding(packet.information, station);
+  station.dfTime = packet.now();
+}
+
+}  // namespace korvane

@@ -1,0 +1,37 @@
+#include "core/reception_state.hpp"
+
+#include "core/port_code.hpp"
+
+namespace korvane {
+
+ReceptionState::ReceptionState(const ReceptionCapacities& capacities)
+    : stations(capacities.stations), history(capacities.packetHistoryBytes) {}
+
+void ReceptionState::RefreshClock(Clock& clock) {
+  now = clock.CurrentSeconds();
+  if (!converted_ || now != convertedSeconds_) {
+    nowRecord = SecondsToDate(now);
+    convertedSeconds_ = now;
+    converted_ = true;
+  }
+}
+
+void SetRequestFlags(RequestFlags& flags, char portCode) {
+  if (IsHfPort(portCode)) {
+    flags.hf = true;
+  } else if (IsVhfPort(portCode)) {
+    flags.vhf = true;
+  } else if (IsTcpIpPort(portCode)) {
+    flags.tcpIp = true;
+  } else {
+    flags.hf = flags.vhf = flags.tcpIp = true;
+  }
+}
+
+TncPortCounters* CountersOfPort(ReceptionState& state, char portCode) {
+  if (portCode == '1') return &state.tncPorts[0];
+  if (portCode == '2') return &state.tncPorts[1];
+  return nullptr;
+}
+
+}  // namespace korvane

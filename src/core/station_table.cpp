@@ -1,0 +1,274 @@
+#include "core/station_table.hpp"
+
+#include <cstdio>
+
+#include "core/line_intake.hpp"
+#include "core/port_code.hpp"
+#include "core/reception_state.hpp"
+
+namespace korvane {
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCallsignCharacter(char c) {
+  return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' || c == '+';
+}
+
+// The list kinds told to rebuild when stations come or go.
+constexpr FourCharCode kNewStationLists[] = {
+    list_kind::kStationList, list_kind::kPositionList, list_kind::kWhenHeardList,
+    list_kind::kWeatherList, list_kind::kShelterList,  list_kind::kHurricaneList,
+    list_kind::kTrackList,   list_kind::kTcpIpList,    list_kind::kMicEList,
+    list_kind::kRdfList,     list_kind::kPathList};
+constexpr FourCharCode kAllStationLists[] = {
+    list_kind::kStationList, list_kind::kPositionList, list_kind::kWhenHeardList,
+    list_kind::kWeatherList, list_kind::kShelterList,  list_kind::kHurricaneList,
+    list_kind::kFlaggedList, list_kind::kTrackList,    list_kind::kTcpIpList,
+    list_kind::kMicEList,    list_kind::kRdfList,      list_kind::kPathList};
+
+template <std::size_t N>
+void NoticeLists(ReceptionEffects& effects, const FourCharCode (&kinds)[N]) {
+  for (FourCharCode kind : kinds) effects.NoticeListRefresh(kind);
+}
+
+}  // namespace
+
+StationTable::StationTable(std::size_t capacity)
+    : records_(capacity < 1 ? 1 : capacity), index_(capacity < 1 ? 1 : capacity) {}
+
+int StationTable::Lookup(std::string_view callsign) const {
+  return index_.Find(callsign, [this](std::int32_t i) {
+    return records_[static_cast<std::size_t>(i)].callsign.view();
+  });
+}
+
+int StationTable::Claim(std::string_view callsign) {
+  if (used_ >= records_.size()) return kStationTableFull;
+  const int index = static_cast<int>(used_);
+  records_[used_].callsign = callsign;
+  index_.Insert(records_[used_].callsign.view(), index);
+  ++used_;
+  return index;
+}
+
+void StationTable::ClearAll() {
+  for (std::size_t i = 0; i < used_; ++i) records_[i] = Station{};
+  used_ = 0;
+  index_.Clear();
+}
+
+std::size_t StationTable::TrackBytes() const {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < used_; ++i) bytes += records_[i].buffers.track.capacity() * sizeof(TrackPoint);
+  return bytes;
+}
+
+std::size_t StationTable::BufferBytes() const {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < used_; ++i) bytes += records_[i].buffers.bytes();
+  return bytes;
+}
+
+std::string_view PlatformName(SoftwareCode code) {
+  switch (code) {
+    case software_code::kMac: return "Mac";
+    case software_code::kWindows: return "Win";
+    case software_code::kStAtlas: return "St Atlas";
+    case software_code::kXWindows: return "X-Win";
+    case software_code::kDos: return "DOS";
+    default: return "????";
+  }
+}
+
+int FindOrAddStation(ReceptionContext& context, std::string_view callsign, FromPort fromPort,
+                     char portCode, SoftwareCode softwareCode) {
+  if (callsign.empty() || callsign.front() == ' ') return kStationTableFull;
+  std::size_t n = 0;
+  while (n < callsign.size() && n < kCallsignLength) {
+    const char c = callsign[n];
+    if (c == ' ' || c == '>' || c == '*') break;
+    ++n;
+  }
+  const std::string_view copy = callsign.substr(0, n);
+  if (copy.empty()) return kInvalidCallsign;
+  for (char c : copy) {
+    if (!IsCallsignCharacter(c)) return kInvalidCallsign;
+  }
+
+  ReceptionState& state = context.state;
+  StationTable& table = state.stations;
+  int index = table.Lookup(copy);
+  if (index < 0) {
+    index = table.Claim(copy);
+    if (index < 0) return kStationTableFull;
+    if (fromPort == FromPort::TncPort) {
+      if (context.effects.StationLogOpen()) {
+        const std::string_view platform = PlatformName(softwareCode);
+        char line[96];
+        const int length = std::snprintf(
+            line, sizeof line, "%.*s\t%c\t%.*s\t%02d/%02d/%04d", static_cast<int>(copy.size()),
+            copy.data(), portCode, static_cast<int>(platform.size()), platform.data(),
+            state.nowRecord.month, state.nowRecord.day, state.nowRecord.year);
+        if (length > 0) {
+          context.effects.WriteStationLog(
+              std::string_view(line, static_cast<std::size_t>(length) < sizeof line
+                                         ? static_cast<std::size_t>(length)
+                                         : sizeof line - 1));
+        }
+      }
+      if (state.settings.newStationSound == Switch::On) {
+        context.effects.PlaySoundEvent(sound_event::kNewStation, copy);
+      }
+    }
+    InitStationRecord(table[index], state.now);
+    NoticeLists(context.effects, kNewStationLists);
+  }
+
+  Station& station = table[index];
+  if (station.status != StationStatus::InUse) station.status = StationStatus::InUse;
+
+  const ReceptionSettings& settings = state.settings;
+  if ((settings.autoFlagWindows == Switch::On && softwareCode == software_code::kWindows) ||
+      (settings.autoFlagMacs == Switch::On && softwareCode == software_code::kMac) ||
+      (settings.autoFlagUnix == Switch::On && softwareCode == software_code::kXWindows)) {
+    station.flaggedFlag = 'F';
+    context.effects.NoticeListRefresh(list_kind::kFlaggedList);
+  }
+  return index;
+}
+
+int FindStation(const StationTable& table, std::string_view callsign) {
+  std::size_t n = 0;
+  while (n < callsign.size() && n < kCallsignLength) {
+    const signed char c = static_cast<signed char>(callsign[n]);
+    if (c <= 32 || c == '>' || c == ',' || c == '*') break;
+    ++n;
+  }
+  return table.Lookup(callsign.substr(0, n));
+}
+
+void InitStationRecord(Station& station, ClockSeconds now) {
+  station.status = StationStatus::InUse;
+  station.firstUse = 1;
+  station.viewValue = -1;
+  station.symbolCode = ' ';
+  station.firstHeard = now;
+  station.lastHeard = now;
+  station.viewBytes.back() = 0;
+}
+
+void MarkStationHeard(StationTable& table, int index, ClockSeconds now, int hourOfDay) {
+  if (!table.ValidIndex(index)) return;
+  Station& station = table[index];
+  station.lastHeard = now;
+  ++station.packetsHeard;
+  if (hourOfDay >= 0 && hourOfDay < static_cast<int>(kHoursPerDay)) {
+    ++station.hourlyCounts[static_cast<std::size_t>(hourOfDay)];
+  }
+}
+
+void SetSoftwareCode(StationTable& table, SoftwareCode code, int index) {
+  if (!table.ValidIndex(index)) return;
+  Station& station = table[index];
+  station.softwareCode = code;
+  if (station.badgeCode > 0) return;
+  switch (code) {
+    case software_code::kDos: station.badgeCode = badge::kNone; break;
+    case software_code::kUnknown: station.badgeCode = badge::kUnknownSoftware; break;
+    case software_code::kJava: station.badgeCode = badge::kJava; break;
+    case software_code::kWinCe: station.badgeCode = badge::kWinCe; break;
+    case software_code::kPalm: station.badgeCode = badge::kPalm; break;
+    case software_code::kGps: station.badgeCode = badge::kGps; break;
+    case software_code::kStAtlas: station.badgeCode = badge::kStAtlas; break;
+    case software_code::kGame: station.badgeCode = badge::kGame; break;
+    case software_code::kMac: station.badgeCode = badge::kMac; break;
+    case software_code::kWindows: station.badgeCode = badge::kWindows; break;
+    case software_code::kXWindows: station.badgeCode = badge::kXWindows; break;
+    default: break;  // 'KENW', 'SYM ' and others leave the badge
+  }
+}
+
+void StartTrack(ReceptionContext& context, int index) {
+  ReceptionState& state = context.state;
+  if (!state.stations.ValidIndex(index)) return;
+  Station& station = state.stations[index];
+  if (station.buffers.hasTrack()) return;
+  const std::int32_t points = state.settings.trackPointsToSave;
+  if (points > 0) {
+    // The capacity field is 16-bit; a larger setting is held to it.
+    station.trackCapacity = static_cast<std::uint16_t>(points > 65535 ? 65535 : points);
+    station.buffers.trackAllocated = true;
+    station.buffers.track.clear();
+    station.trackFlag = 'T';
+    station.trackCount = 0;
+    if (station.longitude > 0 && station.latitude > 0) {
+      TrackPoint first;
+      first.latitude = station.latitude;
+      first.longitude = station.longitude;
+      first.altitude = station.altitude;
+      station.buffers.track.push_back(first);
+      station.trackCount = 1;
+    }
+  } else {
+    station.trackFlag = 0;
+    station.trackCount = 0;
+    station.trackCapacity = 0;
+  }
+  station.trackColour = state.nextTrackColour;
+  state.nextTrackColour = static_cast<std::uint16_t>(state.nextTrackColour >= 14 ? 1 : state.nextTrackColour + 1);
+}
+
+void TimeOutStations(ReceptionContext& context) {
+  ReceptionState& state = context.state;
+  const std::int32_t hours = state.settings.stationTimeOutHours;
+  if (hours <= 0) return;
+  state.RefreshClock(context.clock);
+  const std::uint32_t limit = static_cast<std::uint32_t>(hours) * 3600u;
+  bool deleted = false;
+  StationTable& table = state.stations;
+  for (int i = 0; table.ValidIndex(i); ++i) {
+    Station& station = table[i];
+    if (station.status != StationStatus::InUse || station.lastHeard == 0) continue;
+    if (AgeSeconds(state.now, station.lastHeard) <= limit) continue;
+    station.status = StationStatus::Deleted;
+    station.badgeCode = static_cast<std::int8_t>(station.badgeCode | badge::kHidden);
+    station.buffers.ReleaseAll();
+    // The track went with its buffer: a revived station starts a new one.
+    station.trackFlag = 0;
+    station.trackCount = 0;
+    station.trackCapacity = 0;
+    deleted = true;
+  }
+  if (deleted) NoticeLists(context.effects, kAllStationLists);
+}
+
+void ClearHourCount(StationTable& table, int hour) {
+  if (hour < 0 || hour >= static_cast<int>(kHoursPerDay)) return;
+  for (std::size_t i = 0; i < table.capacity(); ++i) {
+    table[static_cast<int>(i)].hourlyCounts[static_cast<std::size_t>(hour)] = 0;
+  }
+}
+
+void DeleteStation(StationTable& table, int index) {
+  if (!table.ValidIndex(index)) return;
+  Station& station = table[index];
+  if (station.status != StationStatus::InUse) return;
+  station.status = StationStatus::Deleted;
+  if (station.badgeCode == badge::kDeletedObjectFrom) {
+    station.badgeCode = badge::kDeletedObjectTo;
+  } else {
+    station.badgeCode = static_cast<std::int8_t>(station.badgeCode | badge::kHidden);
+  }
+  if (station.objectState == '+') station.objectState = '*';
+}
+
+void ClearStations(ReceptionContext& context, std::string_view ownPositionReport) {
+  context.state.stations.ClearAll();
+  context.state.history.Clear();
+  ProcessMonitoredLine(context, ownPositionReport, FromPort::Program, port_code::kProgram);
+  NoticeLists(context.effects, kAllStationLists);
+}
+
+}  // namespace korvane

@@ -1,0 +1,105 @@
+// The station table: one Station record per callsign, object or item,
+// filled from index 0 upwards without gaps, with a callsign index beside it.
+// Its capacity is fixed for the run (1024 by default).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/callsign_index.hpp"
+#include "core/station.hpp"
+
+namespace korvane {
+
+struct ReceptionContext;
+
+inline constexpr std::size_t kDefaultStationCapacity = 1024;
+inline constexpr std::size_t kMinimumStationCapacity = 64;
+
+// Results of the station lookup besides an index.
+inline constexpr int kStationTableFull = -1;
+inline constexpr int kInvalidCallsign = -2;
+
+// Whether a line was read from a TNC port or produced by the program.
+enum class FromPort : std::uint8_t { Program = 0, TncPort = 1 };
+
+class StationTable {
+ public:
+  explicit StationTable(std::size_t capacity = kDefaultStationCapacity);
+
+  std::size_t capacity() const { return records_.size(); }
+  // Records in use or deleted: the used part from index 0 to the first free one.
+  std::size_t usedCount() const { return used_; }
+  bool ValidIndex(int index) const { return index >= 0 && static_cast<std::size_t>(index) < used_; }
+
+  Station& operator[](int index) { return records_[static_cast<std::size_t>(index)]; }
+  const Station& operator[](int index) const { return records_[static_cast<std::size_t>(index)]; }
+  // The used part, for the lists and maps.
+  const Station* begin() const { return records_.data(); }
+  const Station* end() const { return records_.data() + used_; }
+
+  // Index of the record holding exactly this callsign (deleted ones too), or -1.
+  int Lookup(std::string_view callsign) const;
+  // Takes the next free record for `callsign`: stores the callsign, no other
+  // field. -1 when the table is full.
+  int Claim(std::string_view callsign);
+  // Frees every record and releases its buffers; the index is emptied.
+  void ClearAll();
+
+  // Memory held, for the diagnostics and the benchmark.
+  std::size_t RecordBytes() const { return records_.capacity() * sizeof(Station); }
+  std::size_t IndexBytes() const { return index_.bytes(); }
+  std::size_t TrackBytes() const;
+  std::size_t BufferBytes() const;  // every per-station buffer, tracks included
+
+ private:
+  std::vector<Station> records_;
+  std::size_t used_ = 0;
+  CallsignIndex index_;
+};
+
+// FindOrAddStation: the callsign is cut at 9 characters, a space, ">" or "*";
+// it must then hold only letters, digits, "-", "_" and "+" (else
+// kInvalidCallsign). A new callsign gets the next free record (else
+// kStationTableFull); a deleted record is revived.
+int FindOrAddStation(ReceptionContext& context, std::string_view callsign, FromPort fromPort,
+                     char portCode, SoftwareCode softwareCode);
+
+// FindStation: the callsign is cut at 9 characters, a byte of 32 or less or
+// 128 or more, ">", "," or "*"; the index of the record or -1. Never adds.
+int FindStation(const StationTable& table, std::string_view callsign);
+
+// A fresh record, heard now.
+void InitStationRecord(Station& station, ClockSeconds now);
+
+// Last heard, packet count and the count of the current hour (index >= 0 only).
+void MarkStationHeard(StationTable& table, int index, ClockSeconds now, int hourOfDay);
+
+// Stores the software code and sets the badge from it when the badge is 0
+// or negative ('KENW' and 'SYM ' leave it unchanged).
+void SetSoftwareCode(StationTable& table, SoftwareCode code, int index);
+
+// Creates the track buffer of a station (nothing when it has one) and gives
+// it the next track colour.
+void StartTrack(ReceptionContext& context, int index);
+
+// Hourly time-out of stations not heard for "Station Time Out (Hrs)".
+void TimeOutStations(ReceptionContext& context);
+
+// Clears the hourly count of one hour (0..23) in every record.
+void ClearHourCount(StationTable& table, int hour);
+
+// The list windows' delete key.
+void DeleteStation(StationTable& table, int index);
+
+// The table part of "Clear Stations": every record freed, the packet
+// history emptied, then `ownPositionReport` (the program's own report line)
+// fed to the intake so that the own station is record 0 again, and the
+// lists rebuilt. Closing windows and redrawing maps is the caller's.
+void ClearStations(ReceptionContext& context, std::string_view ownPositionReport);
+
+// Platform name of a software code for the station log ("Mac", "Win", ...).
+std::string_view PlatformName(SoftwareCode code);
+
+}  // namespace korvane
