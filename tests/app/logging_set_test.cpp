@@ -92,6 +92,17 @@ TEST_F(LogSetTest, WeatherLogAppendsOneBinaryRecordPerSample) {
             EncodeWeatherLogRecord(Seconds(1999, 4, 3, 0, 3, 30), sample));
 }
 
+TEST_F(LogSetTest, SettingsRecordChoosesTheLogsOpenedAtStart) {
+  SettingsRecord settings;
+  settings.stationLogging = 1;
+  settings.statsLogging = 1;
+  EXPECT_EQ(LogSwitchesOf(settings), (LogSwitches{1, 0, 0, 0, 0, 0, 1}));
+  logs.OpenChosen(settings);
+  EXPECT_TRUE(logs.IsOpen(LogKind::Station));
+  EXPECT_TRUE(logs.IsOpen(LogKind::Statistics));
+  EXPECT_EQ(logs.MenuCheckMarks(), (std::array<bool, kMenuLogCount>{true, false, false, false, false, false}));
+}
+
 TEST_F(LogSetTest, ClosedLogsWriteNothing) {
   logs.LogAprsLine("K1ABC>APRS:>x");
   logs.LogNewStation("K1ABC", '2', 0);

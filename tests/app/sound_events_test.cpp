@@ -35,14 +35,20 @@ class RecordingStatus final : public ActiveWindowStatus {
   std::vector<int> colours;
 };
 
+SettingsRecord Enabled() {
+  SettingsRecord settings;
+  settings.soundEnabled = 1;
+  return settings;
+}
+
 // A program folder whose Sounds folder is the one the project ships.
 class SoundEventsTest : public ::testing::Test {
  protected:
   ProgramFolder folder{std::string(KORVANE_SOURCE_DIR) + "/data"};
   RecordingPlayer player;
   RecordingStatus status;
-  std::int16_t soundEnabled = 1;
-  SoundEvents sounds{player, status, folder, soundEnabled};
+  SettingsRecord settings = Enabled();
+  SoundEvents sounds{player, status, folder, settings};
 };
 
 TEST_F(SoundEventsTest, UnknownEventShowsItsNumberAndPlaysUnknownWav) {
@@ -57,7 +63,7 @@ TEST_F(SoundEventsTest, UnknownEventShowsItsNumberAndPlaysUnknownWav) {
 }
 
 TEST_F(SoundEventsTest, WithSoundOffTheNameStillShowsAndNothingSounds) {
-  soundEnabled = 0;
+  settings.soundEnabled = 0;
   sounds.PlaySoundEvent(sound_event::kNewMessage);
   EXPECT_EQ(status.shown, (std::vector<std::string>{"New Message"}));
   EXPECT_TRUE(player.played.empty());
@@ -65,25 +71,25 @@ TEST_F(SoundEventsTest, WithSoundOffTheNameStillShowsAndNothingSounds) {
 }
 
 TEST_F(SoundEventsTest, EnableSoundTogglesTheSwitchTheEventsRead) {
-  EXPECT_FALSE(ToggleEnableSound(soundEnabled));
-  EXPECT_EQ(soundEnabled, 0);
+  EXPECT_FALSE(ToggleEnableSound(settings));
+  EXPECT_EQ(settings.soundEnabled, 0);
   sounds.PlaySoundEvent(sound_event::kNewStation);
   EXPECT_TRUE(player.played.empty());
-  EXPECT_TRUE(ToggleEnableSound(soundEnabled));
-  EXPECT_EQ(soundEnabled, 1);
+  EXPECT_TRUE(ToggleEnableSound(settings));
+  EXPECT_EQ(settings.soundEnabled, 1);
   sounds.PlaySoundEvent(sound_event::kNewStation);
   ASSERT_EQ(player.played.size(), 1u);
   EXPECT_EQ(std::filesystem::path(player.played[0]).filename(), "NewStat.wav");
-  soundEnabled = 7;  // any non-zero value is on
-  EXPECT_FALSE(ToggleEnableSound(soundEnabled));
+  settings.soundEnabled = 7;  // any non-zero value is on
+  EXPECT_FALSE(ToggleEnableSound(settings));
 }
 
 TEST(SoundEventsNoFolder, WithoutASoundsFolderEachEventStillBeepsAndShowsItsName) {
   ProgramFolder folder((std::filesystem::temp_directory_path() / "korvane-no-such-folder").string());
   RecordingPlayer player;
   RecordingStatus status;
-  std::int16_t enabled = 1;
-  SoundEvents sounds(player, status, folder, enabled);
+  const SettingsRecord settings = Enabled();
+  SoundEvents sounds(player, status, folder, settings);
   sounds.PlaySoundEvent(sound_event::kProximityDanger);
   sounds.PlaySoundEvent(sound_event::kTncConnected);
   EXPECT_EQ(player.played.size(), 2u);

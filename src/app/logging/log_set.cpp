@@ -17,6 +17,12 @@ std::string DatedName(const char* stem, const DateTimeRecord& now) {
 }
 }  // namespace
 
+LogSwitches LogSwitchesOf(const SettingsRecord& settings) {
+  return LogSwitches{settings.stationLogging, settings.aprsLogging,    settings.nmeaLogging,
+                     settings.weatherLogging, settings.messageLogging, settings.rdfLogging,
+                     settings.statsLogging};
+}
+
 std::string LogFileName(LogKind kind, const DateTimeRecord& now) {
   switch (kind) {
     case LogKind::Station: return ":Logs:Station.log";

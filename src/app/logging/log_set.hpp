@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/logging/log_file.hpp"
+#include "app/settings/settings_record.hpp"
 #include "app/sound/sound_player.hpp"
 #include "platform/clock.hpp"
 #include "platform/four_char_code.hpp"
@@ -28,8 +29,8 @@ inline constexpr int kMenuLogCount = 6;  // Station .. Rdf
 inline constexpr int kFirstLoggingCommand = 7100;
 inline constexpr int kStopAllLoggingCommand = 7119;
 
-// The automatic-logging switches of the settings record (`stationLogging`
-// ... `rdfLogging`, `statsLogging`); non-zero opens the log at start.
+// The automatic-logging switches (`stationLogging` ... `rdfLogging`,
+// `statsLogging`); non-zero opens the log at start.
 struct LogSwitches {
   std::int16_t stationLogging = 0;
   std::int16_t aprsLogging = 0;
@@ -40,6 +41,9 @@ struct LogSwitches {
   std::int16_t statsLogging = 0;
   bool operator==(const LogSwitches&) const = default;
 };
+
+// The switches as the settings record holds them.
+LogSwitches LogSwitchesOf(const SettingsRecord& settings);
 
 // The program path of a log opened at `now`; the APRS, NMEA and RDF logs
 // carry the local date: ":Logs:APRS19990402.log".
@@ -91,6 +95,7 @@ class LogSet {
 
   // The start-up step: opens every log its switch marks.
   void OpenChosen(const LogSwitches& switches);
+  void OpenChosen(const SettingsRecord& settings) { OpenChosen(LogSwitchesOf(settings)); }
 
   // A text line followed by carriage return and line feed.
   void WriteLine(LogKind kind, std::string_view text);

@@ -27,7 +27,7 @@ std::string_view SoundEventWaveFile(int number) {
 
 void SoundEvents::PlaySoundEvent(int number) {
   status_.ShowActiveStatus(SoundEventName(number), kSoundStatusArea, kSoundStatusColour);
-  if (soundEnabled_ == 0) return;
+  if (settings_.soundEnabled == 0) return;
   std::string programPath(kSoundsFolder);
   programPath += SoundEventWaveFile(number);
   const std::string hostPath = folder_.HostPath(programPath);
@@ -37,9 +37,9 @@ void SoundEvents::PlaySoundEvent(int number) {
   }
 }
 
-bool ToggleEnableSound(std::int16_t& soundEnabled) {
-  soundEnabled = soundEnabled != 0 ? 0 : 1;
-  return soundEnabled != 0;
+bool ToggleEnableSound(SettingsRecord& settings) {
+  settings.soundEnabled = settings.soundEnabled != 0 ? 0 : 1;
+  return settings.soundEnabled != 0;
 }
 
 }  // namespace korvane

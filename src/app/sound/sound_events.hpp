@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings/settings_record.hpp"
 #include "app/sound/sound_player.hpp"
 #include "platform/program_folder.hpp"
 
@@ -85,10 +86,10 @@ class ActiveWindowStatus {
 
 class SoundEvents {
  public:
-  // `soundEnabled` is the settings record's field, read at every event.
+  // The settings record's `soundEnabled` is read at every event.
   SoundEvents(SoundPlayer& player, ActiveWindowStatus& status, const ProgramFolder& folder,
-              const std::int16_t& soundEnabled)
-      : player_(player), status_(status), folder_(folder), soundEnabled_(soundEnabled) {}
+              const SettingsRecord& settings)
+      : player_(player), status_(status), folder_(folder), settings_(settings) {}
 
   // Names the event in the status strip; when sound is enabled plays its
   // wave file, or beeps when the file cannot be played.
@@ -98,11 +99,11 @@ class SoundEvents {
   SoundPlayer& player_;
   ActiveWindowStatus& status_;
   const ProgramFolder& folder_;
-  const std::int16_t& soundEnabled_;
+  const SettingsRecord& settings_;
 };
 
-// "Enable Sound": flips the switch and returns the new check-mark state
-// (true = checked). The caller saves the preferences.
-bool ToggleEnableSound(std::int16_t& soundEnabled);
+// "Enable Sound": flips `settings.soundEnabled` and returns the new
+// check-mark state (true = checked). The caller saves the preferences.
+bool ToggleEnableSound(SettingsRecord& settings);
 
 }  // namespace korvane
