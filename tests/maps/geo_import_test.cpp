@@ -1,0 +1,200 @@
+#include "maps/geo_import.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/coordinates.hpp"
+#include "maps/map_file.hpp"
+#include "maps/map_file_writer.hpp"
+#include "maps/recording_map_effects.hpp"
+
+namespace korvane {
+namespace {
+
+// A square island 12..28 E, 2..18 N with a lake, and a line across the
+// antimeridian.
+constexpr const char* kFixture = R"({
+  "type": "FeatureCollection",
+  "features": [
+    {"type": "Feature", "properties": {"NAME": "Squareland"},
+     "geometry": {"type": "Polygon", "coordinates": [
+       [[12, 2], [28, 2], [28, 18], [12, 18], [12, 2]],
+       [[14, 4], [16, 4], [16, 6], [14, 6], [14, 4]]]}},
+    {"type": "Feature", "properties": {"name": "Dateline"},
+     "geometry": {"type": "LineString", "coordinates": [[170, 5], [179, 5], [-179, 5], [-170, 5]]}}
+  ]})";
+
+std::vector<std::vector<MapPoint>> Polygons(const MapData& data) {
+  std::vector<std::vector<MapPoint>> polys;
+  for (const MapPoint& p : data.points) {
+    if (p.style == kStylePolygonFirst) polys.emplace_back();
+    if (p.style >= kStylePolygonFirst && !polys.empty()) polys.back().push_back(p);
+  }
+  return polys;
+}
+
+TEST(GeoImport, LandIsCutIntoTilesWithCutsAsMovesAndTheLakeFilledWhite) {
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(kFixture, "", TopoMesh::None, layer, error)) << error;
+  ASSERT_EQ(layer.polygons.size(), 1u);
+  ASSERT_EQ(layer.features.size(), 2u);
+  EXPECT_EQ(layer.features[0].name, "Squareland");
+  MapData data;
+  PolygonStyle style;
+  style.tileDegrees = 10;
+  style.edgeColour = 1;
+  style.fillStyle = 131;
+  AddFilledPolygons(layer, GeoBox{}, style, data);
+  const auto polys = Polygons(data);
+  // Four 10-degree tiles of land, and the lake in one tile.
+  ASSERT_EQ(polys.size(), 5u);
+  int coastSegments = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& poly = polys[i];
+    ASSERT_EQ(poly.size(), 5u);
+    EXPECT_EQ(poly.front().kind, kPointMove);
+    EXPECT_EQ(poly.back().style, 131);
+    EXPECT_EQ(poly.back().x, poly.front().x);
+    for (std::size_t k = 1; k + 1 < poly.size(); ++k) EXPECT_EQ(poly[k].style, kStylePolygonMore);
+    for (std::size_t k = 1; k < poly.size(); ++k) coastSegments += poly[k].kind == 1 ? 1 : 0;
+  }
+  // Each tile has two edges on the coast and two on cuts.
+  EXPECT_EQ(coastSegments, 8);
+  EXPECT_EQ(polys[4].back().style, 136);
+  for (const MapPoint& p : data.points) EXPECT_NE(p.kind, 0);
+}
+
+TEST(GeoImport, LinesBreakAtTheAntimeridian) {
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(kFixture, "", TopoMesh::None, layer, error));
+  MapData data;
+  AddLines(layer, GeoBox{}, 4, 0, data);
+  ASSERT_EQ(data.points.size(), 4u);
+  EXPECT_EQ(data.points[0].kind, kPointMove);
+  EXPECT_EQ(data.points[0].x, XFromLongitude(170));
+  EXPECT_EQ(data.points[1].kind, 4);
+  EXPECT_EQ(data.points[2].kind, kPointMove);
+  EXPECT_EQ(data.points[2].x, XFromLongitude(-179));
+  EXPECT_EQ(data.points[3].kind, 4);
+}
+
+TEST(GeoImport, RingsAcrossTheAntimeridianAreSplitThere) {
+  const char* doc = R"({"type": "Polygon", "coordinates": [[[170, 0], [-170, 0], [-170, 10], [170, 10], [170, 0]]]})";
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(doc, "", TopoMesh::None, layer, error)) << error;
+  MapData data;
+  PolygonStyle style;
+  style.tileDegrees = 0;
+  AddFilledPolygons(layer, GeoBox{}, style, data);
+  const auto polys = Polygons(data);
+  ASSERT_EQ(polys.size(), 2u);
+  for (const auto& poly : polys) {
+    for (const MapPoint& p : poly) {
+      EXPECT_GE(p.x, 0);
+      EXPECT_LE(p.x, kXMax);
+    }
+  }
+  // One piece runs from 180 W to 170 W, the other from 170 E to 180 E.
+  auto byX = [](const MapPoint& a, const MapPoint& b) { return a.x < b.x; };
+  std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+  for (const auto& poly : polys) {
+    spans.emplace_back(std::min_element(poly.begin(), poly.end(), byX)->x,
+                       std::max_element(poly.begin(), poly.end(), byX)->x);
+  }
+  std::sort(spans.begin(), spans.end());
+  EXPECT_EQ(spans[0], std::make_pair(0, XFromLongitude(-170)));
+  EXPECT_EQ(spans[1], std::make_pair(XFromLongitude(170), kXMax));
+}
+
+TEST(GeoImport, LabelsSitAtTheCentroidOfNamedPolygons) {
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(kFixture, "", TopoMesh::None, layer, error));
+  MapData data;
+  AddFeatureLabels(layer, GeoBox{}, 1, data);
+  ASSERT_EQ(data.labels.size(), 1u);
+  EXPECT_EQ(data.labels[0].name, "Squareland");
+  EXPECT_EQ(data.labels[0].x, XFromLongitude(20));
+  EXPECT_EQ(data.labels[0].y, YFromLatitude(10));
+  EXPECT_GT(data.labels[0].range, 0);
+  MapData none;
+  AddFeatureLabels(layer, GeoBox{40, 0, 50, 10}, 1, none);  // outside the clip box
+  EXPECT_TRUE(none.labels.empty());
+}
+
+// Two unit squares side by side sharing the arc at 1 E; quantized with
+// scale 1 and translate 0.
+constexpr const char* kTopology = R"({
+  "type": "Topology",
+  "transform": {"scale": [1, 1], "translate": [0, 0]},
+  "objects": {"countries": {"type": "GeometryCollection", "geometries": [
+     {"type": "Polygon", "arcs": [[0, 1]], "properties": {"name": "West"}},
+     {"type": "Polygon", "arcs": [[2, -1]], "properties": {"name": "East"}}]}},
+  "arcs": [[[1, 0], [0, 1]],
+           [[1, 1], [-1, 0], [0, -1], [1, 0]],
+           [[1, 0], [1, 0], [0, 1], [-1, 0]]]
+})";
+
+TEST(GeoImport, TopoJsonGeometriesAndMeshes) {
+  GeoLayer polys;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(kTopology, "countries", TopoMesh::None, polys, error)) << error;
+  ASSERT_EQ(polys.polygons.size(), 2u);
+  EXPECT_EQ(polys.features[0].name, "West");
+  EXPECT_EQ(polys.polygons[0].rings[0],
+            (GeoRing{{1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}}));
+  EXPECT_EQ(polys.polygons[1].rings[0], (GeoRing{{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}));
+
+  GeoLayer borders;
+  ASSERT_TRUE(ReadGeoDocument(kTopology, "countries", TopoMesh::Shared, borders, error));
+  ASSERT_EQ(borders.lines.size(), 1u);
+  EXPECT_EQ(borders.lines[0], (std::vector<GeoPoint>{{1, 0}, {1, 1}}));
+  GeoLayer outline;
+  ASSERT_TRUE(ReadGeoDocument(kTopology, "countries", TopoMesh::Outer, outline, error));
+  EXPECT_EQ(outline.lines.size(), 2u);
+  GeoLayer missing;
+  EXPECT_FALSE(ReadGeoDocument(kTopology, "rivers", TopoMesh::None, missing, error));
+}
+
+TEST(GeoImport, BadDocumentsAreRefused) {
+  GeoLayer layer;
+  std::string error;
+  EXPECT_FALSE(ReadGeoDocument("{", "", TopoMesh::None, layer, error));
+  EXPECT_FALSE(ReadGeoDocument("[1,2]", "", TopoMesh::None, layer, error));
+  EXPECT_FALSE(ReadGeoDocument(R"({"type": "Unknown"})", "", TopoMesh::None, layer, error));
+  // Malformed coordinates are skipped, not trusted.
+  EXPECT_TRUE(ReadGeoDocument(R"({"type": "LineString", "coordinates": [[1], "x", [2, 3], [null, 1]]})", "",
+                              TopoMesh::None, layer, error));
+  ASSERT_EQ(layer.lines.size(), 1u);
+  EXPECT_EQ(layer.lines[0].size(), 1u);
+}
+
+TEST(GeoImport, ConvertedFixtureRoundTripsThroughTheMapReader) {
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(kFixture, "", TopoMesh::None, layer, error));
+  MapData data;
+  PolygonStyle style;
+  AddFilledPolygons(layer, GeoBox{}, style, data);
+  AddLines(layer, GeoBox{}, 4, 0, data);
+  AddFeatureLabels(layer, GeoBox{}, 1, data);
+  const std::string bytes = WriteBinaryMap({"Fixture", "Test", 1}, data);
+  MapInfo info;
+  MapData back;
+  testing::RecordingMapEffects effects;
+  ASSERT_TRUE(ReadMapBytes(bytes, info, back, effects));
+  EXPECT_EQ(back.points, data.points);
+  EXPECT_EQ(back.labels, data.labels);
+  EXPECT_EQ(info.mapName, "Fixture");
+  EXPECT_EQ(info.west, XFromLongitude(-179));
+  EXPECT_EQ(info.east, XFromLongitude(179));
+  EXPECT_EQ(info.north, YFromLatitude(18));
+  EXPECT_EQ(info.south, YFromLatitude(2));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,124 @@
+// korvane-mapconv: converts GeoJSON and TopoJSON polygons and lines into one
+// binary map file (fixed records, internal units).
+//
+//   korvane-mapconv --out World.map --name World [--creator Korvane]
+//                   [--clip W,S,E,N] [--tile DEGREES]
+//                   [--land FILE[#OBJECT]]     land: filled polygons, outline as coast
+//                   [--lines FILE[#OBJECT]]    plain lines (coastlines, rivers)
+//                   [--borders FILE#OBJECT]    TopoJSON arcs shared by two geometries
+//                   [--outline FILE#OBJECT]    TopoJSON arcs used by one geometry
+//                   [--labels FILE[#OBJECT]]   feature names at their centroids
+//
+// Layers are written in the order land, outlines, lines, borders; labels last.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "maps/geo_import.hpp"
+#include "maps/map_file_writer.hpp"
+#include "platform/text_file.hpp"
+
+namespace {
+
+using namespace korvane;
+
+// Colours of the map palette used for the shipped maps.
+constexpr std::uint8_t kCoastColour = 1;    // #3f3fff
+constexpr std::uint8_t kLineColour = 1;
+constexpr std::uint8_t kBorderColour = 4;   // #bf0000
+constexpr std::uint8_t kLandFill = 131;     // #ffff80
+constexpr std::uint8_t kLabelKind = 1;      // the window's label colour
+// 1 January 2026 00:00 in seconds since 1904: a fixed date keeps the files reproducible.
+constexpr std::uint32_t kMapDate = 3850070400u;
+
+struct Source {
+  std::string kind;
+  std::string file;
+  std::string object;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: korvane-mapconv --out FILE --name NAME [--creator TEXT] [--clip W,S,E,N] [--tile DEG]\n"
+               "       [--land FILE[#OBJ]] [--outline FILE#OBJ] [--lines FILE[#OBJ]] [--borders FILE#OBJ]\n"
+               "       [--labels FILE[#OBJ]]\n");
+  return 2;
+}
+
+bool Load(const Source& s, TopoMesh mesh, GeoLayer& layer) {
+  std::string text;
+  if (ReadWholeFile(s.file, text) != 0) {
+    std::fprintf(stderr, "korvane-mapconv: cannot read %s\n", s.file.c_str());
+    return false;
+  }
+  std::string error;
+  if (!ReadGeoDocument(text, s.object, mesh, layer, error)) {
+    std::fprintf(stderr, "korvane-mapconv: %s: %s\n", s.file.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, name, creator = "Korvane";
+  GeoBox clip;
+  PolygonStyle polygons;
+  polygons.edgeColour = kCoastColour;
+  polygons.fillStyle = kLandFill;
+  std::vector<Source> sources;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (arg == "--out") {
+      out = value;
+    } else if (arg == "--name") {
+      name = value;
+    } else if (arg == "--creator") {
+      creator = value;
+    } else if (arg == "--tile") {
+      polygons.tileDegrees = std::atof(value.c_str());
+    } else if (arg == "--clip") {
+      if (std::sscanf(value.c_str(), "%lf,%lf,%lf,%lf", &clip.west, &clip.south, &clip.east, &clip.north) != 4) {
+        return Usage();
+      }
+    } else if (arg == "--land" || arg == "--lines" || arg == "--borders" || arg == "--outline" || arg == "--labels") {
+      const std::size_t hash = value.find('#');
+      sources.push_back({arg.substr(2), value.substr(0, hash),
+                         hash == std::string::npos ? std::string() : value.substr(hash + 1)});
+    } else {
+      return Usage();
+    }
+  }
+  if (out.empty() || name.empty() || sources.empty()) return Usage();
+
+  MapData data;
+  for (const char* kind : {"land", "outline", "lines", "borders", "labels"}) {
+    for (const Source& s : sources) {
+      if (s.kind != kind) continue;
+      GeoLayer layer;
+      const std::string k = kind;
+      const TopoMesh mesh = k == "borders" ? TopoMesh::Shared : k == "outline" ? TopoMesh::Outer : TopoMesh::None;
+      if (!Load(s, mesh, layer)) return 1;
+      if (k == "land") AddFilledPolygons(layer, clip, polygons, data);
+      if (k == "outline" || k == "lines") AddLines(layer, clip, k == "outline" ? kCoastColour : kLineColour, 0, data);
+      if (k == "borders") AddLines(layer, clip, kBorderColour, 0, data);
+      if (k == "labels") AddFeatureLabels(layer, clip, kLabelKind, data);
+    }
+  }
+  if (data.points.empty()) {
+    std::fprintf(stderr, "korvane-mapconv: nothing inside the clip box; no map written\n");
+    return 1;
+  }
+  const std::string bytes = WriteBinaryMap({name, creator, kMapDate}, data);
+  if (WriteWholeFile(out, bytes) != 0) {
+    std::fprintf(stderr, "korvane-mapconv: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  std::printf("%s: %zu points, %zu labels, %zu bytes\n", out.c_str(), data.points.size(), data.labels.size(),
+              bytes.size());
+  return 0;
+}
