@@ -233,6 +233,7 @@ void WindowHostWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   int code = TranslateKey(key);
+  window_->environment().modifiers.navigationKey = code != 0 && code != kKeyTab;
   if (code == 0) {
     const QByteArray text = event->text().toLatin1();
     if (!text.isEmpty()) {
@@ -241,7 +242,9 @@ void WindowHostWidget::keyPressEvent(QKeyEvent* event) {
       code = key - Qt::Key_A + 1;  // the control character of the letter
     }
   }
-  if (code == 0 || window_->DoKeyDown(code) == KeyHandling::NotHandled) event->ignore();
+  const KeyHandling handled = code != 0 ? window_->DoKeyDown(code) : KeyHandling::NotHandled;
+  if (window_) window_->environment().modifiers.navigationKey = false;
+  if (handled == KeyHandling::NotHandled) event->ignore();
 }
 
 bool WindowHostWidget::focusNextPrevChild(bool) { return false; }  // Tab goes to DoKeyDown

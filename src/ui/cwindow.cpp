@@ -91,7 +91,9 @@ KeyHandling CWindow::DoKeyDown(int key) {
   // Control shortcuts arrive either as control characters (1 to 26) or as
   // letters with the Control key down.
   int letter = 0;
-  if (key >= 1 && key <= 26) {
+  if (environment_.modifiers.navigationKey) {
+    letter = 0;  // End, Home, paging and arrow keys are no shortcuts
+  } else if (key >= 1 && key <= 26) {
     letter = 'A' + key - 1;
   } else if (environment_.modifiers.control && key > 0 && key < 128) {
     letter = std::toupper(key);

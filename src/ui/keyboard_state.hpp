@@ -38,6 +38,9 @@ struct ModifierFlags {
   bool leftButton = false;
   bool rightButton = false;
   bool middleButton = false;
+  // Set while DoKeyDown runs for a translated arrow or paging key (codes 15
+  // to 22), so that such a key is not taken for a control character.
+  bool navigationKey = false;
   Point lastMouse;  // window coordinates
   bool operator==(const ModifierFlags&) const = default;
 };

@@ -256,6 +256,12 @@ TEST_F(WindowFrameworkTest, ControlShortcutsReachTheirOperations) {
   EXPECT_EQ(w->calls, (std::vector<std::string>{"SelectAll", "Copy", "Find", "FindAgain"}));
   env.modifiers.control = false;
   EXPECT_EQ(w->DoKeyDown('a'), KeyHandling::NotHandled);
+  // The Up key (code 19) is not Control-S.
+  env.modifiers.navigationKey = true;
+  EXPECT_EQ(w->DoKeyDown(kKeyUp), KeyHandling::NotHandled);
+  env.modifiers.navigationKey = false;
+  EXPECT_EQ(w->saveName(), "");
+  EXPECT_EQ(alerts.texts.size(), 0u);
 }
 
 TEST_F(WindowFrameworkTest, TabActivatesTheNextWindowAndControlWCloses) {

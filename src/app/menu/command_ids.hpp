@@ -1,0 +1,154 @@
+// Command numbers of the main menu `MainMenu` and of the frame.
+#pragma once
+
+namespace korvane {
+
+// File
+inline constexpr int kCmdAbout = 1000;
+inline constexpr int kCmdOpen = 1002;
+inline constexpr int kCmdSave = 1004;
+inline constexpr int kCmdSaveWindowConfig = 1006;
+inline constexpr int kCmdClose = 1007;
+inline constexpr int kCmdSimulate = 1008;
+inline constexpr int kCmdSimulateLiveGps = 1009;
+inline constexpr int kCmdPrint = 1012;
+inline constexpr int kCmdExit = 1013;
+// Edit
+inline constexpr int kCmdCopy = 1100;
+inline constexpr int kCmdCut = 1101;
+inline constexpr int kCmdPaste = 1102;
+inline constexpr int kCmdSelectAll = 1103;
+inline constexpr int kCmdFind = 1104;
+inline constexpr int kCmdFindAgain = 1105;
+inline constexpr int kCmdEditStation = 1106;
+inline constexpr int kCmdAddWeatherObject = 1107;
+inline constexpr int kCmdClearStations = 1112;
+inline constexpr int kCmdClearMessages = 1113;
+// Settings
+inline constexpr int kCmdMasterNormal = 12001;
+inline constexpr int kCmdMasterWeatherOnly = 12002;
+inline constexpr int kCmdMasterSpace = 12003;
+inline constexpr int kCmdMasterRdf = 12004;
+inline constexpr int kCmdGeneralDisplay = 3001;
+inline constexpr int kCmdStationSettings = 3002;
+inline constexpr int kCmdAprsSettings = 3003;
+inline constexpr int kCmdSerialPortSettings = 3004;
+inline constexpr int kCmdSelectTncType = 3005;
+inline constexpr int kCmdTncSettings = 3006;
+inline constexpr int kCmdPositionRate = 3007;
+inline constexpr int kCmdWeatherSettings = 3009;
+inline constexpr int kCmdEnableSound = 3011;
+inline constexpr int kCmdOpenHfTnc = 3101;
+inline constexpr int kCmdOpenVhfTnc = 3102;
+inline constexpr int kCmdOpenWeatherPort = 3103;
+inline constexpr int kCmdOpenGpsPort = 3104;
+inline constexpr int kCmdOpenRdfPort = 3105;
+inline constexpr int kCmdCloseTnc = 3106;
+inline constexpr int kCmdCloseAllPorts = 3107;
+inline constexpr int kCmdSendPositionNow = 3201;
+inline constexpr int kCmdSendQuery = 3204;
+inline constexpr int kCmdSendWeather = 3205;
+inline constexpr int kCmdSendWxQueryNow = 3206;
+inline constexpr int kCmdSendPosition = 3501;
+inline constexpr int kCmdSendObjects = 3502;
+inline constexpr int kCmdSendGridSquare = 3503;
+inline constexpr int kCmdSendRdfReport = 3505;
+inline constexpr int kCmdSendAprsQuery = 3506;
+inline constexpr int kCmdSendWxQuery = 3507;
+inline constexpr int kCmdHfReinitialise = 3514;
+inline constexpr int kCmdVhfReinitialise = 3515;
+inline constexpr int kCmdHfExitKiss = 3516;
+inline constexpr int kCmdVhfExitKiss = 3517;
+inline constexpr int kCmdHfExitAeaHost = 3518;
+inline constexpr int kCmdVhfExitAeaHost = 3519;
+inline constexpr int kCmdHfExitKantronicsHost = 3520;
+inline constexpr int kCmdVhfExitKantronicsHost = 3521;
+inline constexpr int kCmdAltVhfNone = 20100;
+inline constexpr int kCmdAltVhfDefault = 20101;
+inline constexpr int kCmdAltVhfOther = 20102;
+inline constexpr int kCmdAltVhfFirstListed = 20103;
+inline constexpr int kCmdAltHfNone = 20200;
+inline constexpr int kCmdAltHfDefault = 20201;
+inline constexpr int kCmdAltHfOther = 20202;
+inline constexpr int kCmdAltHfFirstListed = 20203;
+// Logging
+inline constexpr int kCmdStationLogging = 7100;
+inline constexpr int kCmdAprsLogging = 7101;
+inline constexpr int kCmdNmeaLogging = 7102;
+inline constexpr int kCmdWeatherLogging = 7103;
+inline constexpr int kCmdMessageLogging = 7104;
+inline constexpr int kCmdRdfLogging = 7105;
+inline constexpr int kCmdStopAllLogging = 7119;
+// Maps
+inline constexpr int kCmdMapBoundaries = 21001;
+inline constexpr int kCmdMapListWindow = 21002;
+inline constexpr int kCmdFirstMapName = 21004;
+// Display
+inline constexpr int kCmdHomeView = 8100;
+inline constexpr int kCmdAutoRefreshMaps = 8101;
+inline constexpr int kCmdAutoScrollMovingMaps = 8102;
+inline constexpr int kCmdStationCallSigns = 8103;
+inline constexpr int kCmdStationIcons = 8104;
+inline constexpr int kCmdMapLabels = 8105;
+inline constexpr int kCmdMapSymbols = 8106;
+inline constexpr int kCmdFilledPolygons = 8107;
+inline constexpr int kCmdCourseAndSpeed = 8108;
+inline constexpr int kCmdDeadReckoning = 8109;
+inline constexpr int kCmdAllStations = 8110;
+inline constexpr int kCmdDirectStationsOnly = 8111;
+inline constexpr int kCmdFlaggedStationsOnly = 8113;
+inline constexpr int kCmdTrackedStationsOnly = 8114;
+inline constexpr int kCmdWeatherStationsOnly = 8115;
+inline constexpr int kCmdStationDisplayOptions = 8116;
+inline constexpr int kCmdMapDisplayOptions = 8117;
+inline constexpr int kCmdGridSquare2 = 8118;
+inline constexpr int kCmdGridSquare4 = 8119;
+inline constexpr int kCmdGridSquare6 = 8120;
+inline constexpr int kCmdCivilAirPatrolGrids = 8121;
+inline constexpr int kCmdAirports = 8122;
+inline constexpr int kCmdCoverageCircles = 8124;
+inline constexpr int kCmdReplayTrack = 8126;
+inline constexpr int kCmdReplayAllTracks = 8127;
+// Lists
+inline constexpr int kCmdNewMessage = 8201;
+inline constexpr int kCmdMessageList = 8202;
+inline constexpr int kCmdNewNtsMessage = 8203;
+inline constexpr int kCmdMapList = 8204;
+inline constexpr int kCmdMapLabelList = 8205;
+inline constexpr int kCmdStationList = 8206;
+inline constexpr int kCmdPositionList = 8207;
+inline constexpr int kCmdFlaggedStationList = 8208;
+inline constexpr int kCmdWhenHeard = 8210;
+inline constexpr int kCmdWeatherList = 8211;
+inline constexpr int kCmdHistoryList = 8212;
+inline constexpr int kCmdTrackList = 8213;
+inline constexpr int kCmdMicEncList = 8214;
+inline constexpr int kCmdRdfList = 8215;
+inline constexpr int kCmdIconList = 8218;
+inline constexpr int kCmdShelterList = 8219;
+inline constexpr int kCmdHurricaneList = 8220;
+inline constexpr int kCmdGlobalLabelList = 8221;
+inline constexpr int kCmdAirportList = 8231;
+inline constexpr int kCmdInternalState = 8232;
+inline constexpr int kCmdPacketStatistics = 8233;
+inline constexpr int kCmdAprsStatistics = 8234;
+inline constexpr int kCmdWeatherDisplay = 8238;
+inline constexpr int kCmdWeatherChart = 8239;
+inline constexpr int kCmdNmeaDisplay = 8241;
+inline constexpr int kCmdNwsCountiesList = 8253;
+inline constexpr int kCmdNtsMessageList = 8290;
+// Windows
+inline constexpr int kCmdNextWindow = 8301;
+inline constexpr int kCmdCascade = 8302;
+inline constexpr int kCmdTile = 8303;
+inline constexpr int kCmdArrangeIcons = 8304;
+inline constexpr int kCmdResetWindowLocations = 8305;
+inline constexpr int kCmdTerminalWindow = 8307;
+inline constexpr int kCmdNewMapSquare = 8308;
+inline constexpr int kCmdIconWindow = 8317;
+// Help
+inline constexpr int kCmdHelpWindow = 10101;
+// The frame's own: create an MDI child.
+inline constexpr int kCmdCreateMdiChild = 32001;
+
+}  // namespace korvane
