@@ -4,22 +4,6 @@
 
 namespace korvane {
 
-void DecodeMicE(PacketContext&) {}
-void DecodeObject(PacketContext&) {}
-void DecodeOldObject(PacketContext&) {}
-bool IsOldObjectField(std::string_view) { return false; }
-void DecodeItem(PacketContext&) {}
-void DecodeStatus(PacketContext&) {}
-void DecodeCapabilities(PacketContext&) {}
-void DecodeShelter(PacketContext&) {}
-void DecodeTelemetry(PacketContext&) {}
-void AnswerQuery(PacketContext&) {}
-void DecodeBangWeather(PacketContext&) {}
-void DecodeShortWeather(PacketContext&) {}
-void DecodeUltimeterWeather(PacketContext&) {}
-void DecodeBracketWeather(PacketContext&) {}
-void DecodePositionCommentWeather(PacketContext&, std::string_view, std::int32_t) {}
-void DecodeStormReport(PacketContext&, std::string_view) {}
 void ReceiveMessage(PacketContext&) {}
 
 }  // namespace korvane

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "core/coordinates.hpp"
+#include "core/decoder_handoffs.hpp"
+#include "core/station_table.hpp"
+#include "core/telemetry.hpp"
 
 namespace korvane {
 
@@ -14,7 +17,6 @@ constexpr char kCurrentFormGrave = '`';
 constexpr char kCurrentFormApostrophe = '\'';
 constexpr unsigned char kOlderForm = 28;
 constexpr unsigned char kOlderFormTelemetry = 29;
-constexpr std::size_t kStationTextLength = 127;
 
 unsigned char Byte(std::string_view text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
@@ -164,6 +166,68 @@ std::string MicEPositionText(const MicEPosition& p, const DateTimeRecord& univer
   text += '\r';
   if (text.size() > kStationTextLength) text.resize(kStationTextLength);
   return text;
+}
+
+}  // namespace korvane
+
+// ---------------------------------------------------------------------------
+// The hand-off: the station's Mic-E values and the report for the station update.
+
+namespace korvane {
+
+void DecodeMicE(PacketContext& packet) {
+  if (!packet.hasStation()) return;
+  const auto decoded = DecodeMicEFields(packet.header.destination.view(), packet.information);
+  if (!decoded) {
+    packet.report.kind = ReportKind::None;  // too short or no Mic-E: not decoded
+    return;
+  }
+  Station& station = packet.station();
+  const int previousStatus = station.micEStatus;
+  if (packet.settings().autoTrackMovingStations == Switch::On && !station.buffers.hasTrack()) {
+    StartTrack(packet.reception, packet.stationIndex);
+    packet.effects().NoticeListRefresh(list_kind::kTrackList);
+  }
+
+  DecodedReport& report = packet.report;
+  report.longitude = decoded->x;
+  report.latitude = decoded->y;
+  report.speed = static_cast<std::int16_t>(decoded->speed);
+  report.course = static_cast<std::int16_t>(decoded->course);
+  report.symbolCode = decoded->symbolCode;
+  report.symbolTable = decoded->symbolTable;
+
+  if (decoded->statusText) station.statusText = *decoded->statusText;
+  station.capabilitiesText = packet.information;  // cut to the station text
+  if (report.longitude > 0 && report.latitude > 0) report.positionFlag = true;
+
+  station.symbolCode = report.symbolCode;
+  station.badgeCode = badge::kMicE;
+  station.micEStatus = static_cast<std::int16_t>(decoded->status);
+  station.course = report.course;
+  station.speed = report.speed;
+
+  if (decoded->status != previousStatus && decoded->status == kMicEEmergency) {
+    // The map opens where the emergency is reported, not where the station
+    // was before (the station update stores the new position only later).
+    const InternalPoint where = report.positionFlag
+                                    ? InternalPoint{report.longitude, report.latitude}
+                                    : InternalPoint{station.longitude, station.latitude};
+    packet.effects().OpenMapCentredOn(packet.stationIndex, where);
+  }
+
+  if (decoded->telemetry) {
+    WriteMicETelemetry(station.buffers.telemetry, station.telemetrySlot, packet.now(),
+                       *decoded->telemetry);
+    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+  }
+
+  if (report.positionFlag) {
+    const ClockSeconds universal =
+        packet.now() - static_cast<ClockSeconds>(packet.settings().utcOffsetHours * 3600);
+    station.positionText = MicEPositionText(*decoded, SecondsToDate(universal));
+  }
+  packet.effects().NoticeListRefresh(list_kind::kMicEList);
 }
 
 }  // namespace korvane

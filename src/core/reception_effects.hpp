@@ -74,6 +74,8 @@ class ReceptionEffects {
   virtual void CountPacketStatistics(char /*portCode*/) {}
   // Open the map that best covers `point`, centred on it (Mic-E emergency).
   virtual void OpenMapCentredOn(int /*stationIndex*/, InternalPoint /*point*/) {}
+  // Mark the area of a "?APRS?" area query on the maps.
+  virtual void MarkQueriedArea(InternalPoint /*centre*/, std::int32_t /*radiusMiles*/) {}
 };
 
 // Effects that go nowhere (the decode tool, benchmarks).

@@ -44,6 +44,20 @@ struct ReceptionSettings {
   // Hours local time is ahead of UTC (universal = clock seconds - offset x 3600).
   std::int32_t utcOffsetHours = 0;
 
+  // Weather alarms of received stations ("Low", "Hi" in whole degrees F,
+  // high wind in miles per hour, "Delta" in degrees F per minute; 0 = off),
+  // sounded only for stations inside "WX Alarm Radius" (miles), and the
+  // weather-history switch of received stations.
+  std::int32_t lowTempAlarm = 0;
+  std::int32_t highTempAlarm = 0;
+  std::int32_t highWindAlarm = 0;
+  std::int32_t deltaTempAlarm = 0;
+  std::int32_t wxAlarmRadiusMiles = 0;
+  Switch weatherHistory = Switch::On;
+
+  // The own status text (the "?APRS?" message queries answer with it).
+  std::string ownStatusText;
+
   // SSID-to-symbol table: symbol code per source SSID 0..15 (table "/").
   std::array<char, 16> ssidSymbols{{'.', 'a', 'U', 'f', 'b', 'Y', 'X', '\'', 's', '>', '<',
                                     'O', 'j', 'R', 'k', 'v'}};

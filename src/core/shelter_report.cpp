@@ -1,5 +1,6 @@
 #include "core/shelter_report.hpp"
 
+#include "core/decoder_handoffs.hpp"
 #include "core/field_numbers.hpp"
 
 namespace korvane {
@@ -49,6 +50,21 @@ ShelterValues ReadShelterData(const std::vector<std::uint8_t>& data) {
     v[k] = static_cast<std::int16_t>(data[2 * k] | (data[2 * k + 1] << 8));
   }
   return v;
+}
+
+}  // namespace korvane
+
+// ---------------------------------------------------------------------------
+// The hand-off: the station's shelter data.
+
+namespace korvane {
+
+void DecodeShelter(PacketContext& packet) {
+  if (!packet.hasStation()) return;
+  Station& station = packet.station();
+  const std::string_view field = packet.information.substr(0, kStationTextLength);
+  WriteShelterData(station.buffers.shelterData, ParseShelterReport(field));
+  station.shelterTime = packet.now();
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/decoder_handoffs.hpp"
 #include "core/field_numbers.hpp"
 
 namespace korvane {
@@ -114,6 +115,28 @@ std::array<std::int16_t, kMicETelemetryChannels> ReadMicEChannels(
     c[k] = static_cast<std::int16_t>(Get16(block, at + kValuesOffset + 2 * k));
   }
   return c;
+}
+
+}  // namespace korvane
+
+// ---------------------------------------------------------------------------
+// The hand-off: a "T#" report into the station's telemetry block.
+
+namespace korvane {
+
+void DecodeTelemetry(PacketContext& packet) {
+  if (!packet.hasStation()) return;
+  Station& station = packet.station();
+  station.badgeCode = badge::kTelemetry;
+  EnsureTelemetryBlock(station.buffers.telemetry);
+  const TelemetryText text = ParseTelemetryText(packet.information);
+  // The record carries the time the report arrived: the station's report
+  // time belongs to its last time-stamped position, not to this report.
+  if (StoreTelemetrySet(station.buffers.telemetry, text, packet.now(), station.altitude) ==
+      TelemetryHalves::Moved) {
+    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+  }
+  packet.effects().NoticeListRefresh(list_kind::kTelemetry);
 }
 
 }  // namespace korvane

@@ -1,6 +1,10 @@
 #include "core/weather_decode.hpp"
 
+#include "core/decoder_handoffs.hpp"
 #include "core/field_numbers.hpp"
+#include "core/ultimeter_record.hpp"
+#include "core/weather_history.hpp"
+#include "core/weather_store.hpp"
 
 namespace korvane {
 
@@ -158,6 +162,7 @@ std::optional<StormReport> ParseStormReport(std::string_view comment) {
   s.radii[0] = ReadNumberAt(comment, 23);
   s.radii[1] = ReadNumberAt(comment, 27);
   if (At(comment, 30) == '%') {
+    s.thirdRadius = true;
     s.radii[2] = ReadNumberAt(comment, 31);
     if (comment.size() > 34) s.text = std::string(comment.substr(34, 12));
   }
@@ -182,6 +187,116 @@ std::optional<BracketWeather> ParseBracketWeather(std::string_view field) {
   b.sample.pressure = Column(field, kPressureColumn, kTypeColumn - kPressureColumn);
   if (field.size() > kTypeColumn) b.stationType = std::string(field.substr(kTypeColumn, kTypeCharacters));
   return b;
+}
+
+}  // namespace korvane
+
+// ---------------------------------------------------------------------------
+// The hand-offs: storing what the parsers read in the station.
+
+namespace korvane {
+
+namespace {
+
+constexpr std::size_t kShortWeatherShortest = 14;
+constexpr std::size_t kShortWeatherLongest = 17;
+
+WeatherAlarmLimits AlarmLimits(const ReceptionSettings& s) {
+  return {s.lowTempAlarm, s.highTempAlarm, s.highWindAlarm, s.deltaTempAlarm};
+}
+
+// Alarm sounds only for stations inside the "WX Alarm Radius".
+AlarmMessages AlarmsWithin(std::int32_t distance, const ReceptionSettings& s) {
+  return distance > 0 && distance < s.wxAlarmRadiusMiles ? AlarmMessages::Yes : AlarmMessages::No;
+}
+
+void StoreSampleAndHistory(PacketContext& packet, const WeatherSample& sample, AlarmMessages messages,
+                           std::int32_t minuteOfDay, ApplyUtcOffset apply) {
+  const ReceptionSettings& s = packet.settings();
+  Station& station = packet.station();
+  StoreWeatherSample(station, sample, packet.now(), messages, AlarmLimits(s), packet.effects());
+  StoreWeatherHistory(station, minuteOfDay, apply, s.utcOffsetHours, s.weatherHistory,
+                      packet.state().nowRecord);
+}
+
+// A raw weather-station string relayed by its owner.
+void StoreRawWeather(PacketContext& packet, std::string_view type,
+                     const std::optional<WeatherSample>& sample) {
+  if (!packet.hasStation()) return;
+  Station& station = packet.station();
+  station.symbolTable = '/';
+  station.symbolCode = kWeatherStationSymbol;
+  packet.report.symbolTable = '/';
+  packet.report.symbolCode = kWeatherStationSymbol;
+  station.weatherStationType = type;
+  if (!sample) return;  // a record its reader cannot read stores nothing
+  StoreSampleAndHistory(packet, *sample, AlarmMessages::No, kCurrentMinute, ApplyUtcOffset::No);
+  if (station.hasPosition()) packet.report.redrawFlag = true;
+}
+
+}  // namespace
+
+void DecodePositionCommentWeather(PacketContext& packet, std::string_view comment,
+                                  std::int32_t reportDistance) {
+  if (!packet.hasStation()) return;
+  const auto weather = ParseCommentWeather(comment);
+  if (!weather) return;
+  Station& station = packet.station();
+  packet.effects().NoticeListRefresh(list_kind::kWeatherList);
+  station.hasWeather = 1;
+  if (weather->altitude) station.altitude = *weather->altitude;
+  if (weather->platformJ) station.platformCode = kPlatformCodeJ;
+  if (weather->stationType) station.weatherStationType = *weather->stationType;
+  StoreSampleAndHistory(packet, weather->sample, AlarmsWithin(reportDistance, packet.settings()),
+                        packet.report.minuteOfDay, ApplyUtcOffset::Yes);
+}
+
+void DecodeStormReport(PacketContext& packet, std::string_view comment) {
+  if (!packet.hasStation()) return;
+  const auto storm = ParseStormReport(comment);
+  if (!storm) return;
+  Station& station = packet.station();
+  station.course = storm->course;
+  station.speed = storm->speed;
+  station.stormType = storm->stormType;
+  station.stormWind = storm->wind;
+  station.stormGust = storm->gust;
+  station.pressure = storm->pressure;
+  station.stormRadii[0] = storm->radii[0];
+  station.stormRadii[1] = storm->radii[1];
+  if (storm->thirdRadius) {
+    station.stormRadii[2] = storm->radii[2];
+    // Twelve characters on the air; the station's storm text keeps what
+    // its field holds and is never written past it.
+    station.stormText = storm->text.value_or(std::string());
+  }
+  station.stormTime = packet.now();
+  station.hasWeather = 1;
+  packet.effects().NoticeListRefresh(list_kind::kWeatherList);
+}
+
+void DecodeBracketWeather(PacketContext& packet) {
+  if (!packet.hasStation()) return;
+  const auto bracket = ParseBracketWeather(packet.information);
+  if (!bracket) return;
+  Station& station = packet.station();
+  const AlarmMessages messages = AlarmsWithin(station.distance, packet.settings());
+  station.weatherStationType = bracket->stationType;  // four characters kept as three
+  StoreSampleAndHistory(packet, bracket->sample, messages, bracket->minuteOfDay, ApplyUtcOffset::Yes);
+}
+
+void DecodeBangWeather(PacketContext& packet) {
+  StoreRawWeather(packet, "U2k", ReadUltimeter2000Record(packet.information));
+}
+
+void DecodeUltimeterWeather(PacketContext& packet) {
+  StoreRawWeather(packet, "U2k", ReadUltimeter2000Record(packet.information));
+}
+
+void DecodeShortWeather(PacketContext& packet) {
+  const std::size_t n = packet.information.size();
+  if (n < kShortWeatherShortest || n > kShortWeatherLongest) return;
+  StoreRawWeather(packet, "UII", ReadUltimeterIIRecord(packet.information));
 }
 
 }  // namespace korvane

@@ -40,6 +40,7 @@ struct StormReport {
   std::int16_t gust = 0;
   std::int16_t pressure = 0;  // whole millibars
   std::array<std::int16_t, 3> radii{};
+  bool thirdRadius = false;         // "%" and the third radius present
   std::optional<std::string> text;  // up to 12 characters after the third radius
   bool operator==(const StormReport&) const = default;
 };

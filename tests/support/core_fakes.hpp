@@ -37,6 +37,9 @@ class RecordingReceptionEffects final : public ReceptionEffects {
   void OpenMapCentredOn(int stationIndex, InternalPoint point) override {
     mapsOpened.push_back({stationIndex, point});
   }
+  void MarkQueriedArea(InternalPoint centre, std::int32_t radiusMiles) override {
+    queriedAreas.push_back({centre, radiusMiles});
+  }
 
   std::vector<int> SoundEvents() const {
     std::vector<int> events;
@@ -61,6 +64,7 @@ class RecordingReceptionEffects final : public ReceptionEffects {
   int historyTrims = 0;
   std::vector<char> statisticsPorts;
   std::vector<std::pair<int, InternalPoint>> mapsOpened;
+  std::vector<std::pair<InternalPoint, std::int32_t>> queriedAreas;
 };
 
 // The device readers, replaced by canned results.

@@ -1,0 +1,158 @@
+#include "core/objects.hpp"
+
+#include <string>
+
+#include "core/decoder_handoffs.hpp"
+#include "core/position_text.hpp"
+#include "core/station_table.hpp"
+#include "core/station_update.hpp"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::string_view kCreatedBy = "Object created by ";
+
+bool IsObjectStateForPosition(char c) { return c == '*' || c == '@'; }
+
+// The lookup of an object's record, with the takeover guard: -1 when the
+// name is rejected by the table or names a record the sender may not change.
+int FindOrAddObjectStation(PacketContext& packet, std::string_view name) {
+  const ObjectSender sender =
+      packet.ownPacket == OwnPacket::Yes ? ObjectSender::Program : ObjectSender::Other;
+  StationTable& table = packet.state().stations;
+  const int existing = FindStation(table, name);
+  if (existing >= 0 && !MayUpdateObjectRecord(table[existing], existing, sender)) return -1;
+  const std::size_t usedBefore = table.usedCount();
+  const int index =
+      FindOrAddStation(packet.reception, name, packet.fromPort, packet.portCode, software_code::kNone);
+  if (index < 0) return -1;
+  // A record that existed before this packet must pass the guard, whatever
+  // the lookup matched it by; a record made just now is the object's own.
+  if (static_cast<std::size_t>(index) < usedBefore && index != existing &&
+      !MayUpdateObjectRecord(table[index], index, sender)) {
+    return -1;
+  }
+  return index;
+}
+
+void SetCreatedBy(Station& object, std::string_view source) {
+  std::string text(kCreatedBy);
+  text += source;
+  object.statusText = text;
+}
+
+void AdoptPortCode(Station& object, char portCode) {
+  if (object.portCode == 0 || object.portCode == '3') object.portCode = portCode;
+}
+
+void ReadObjectStamp(PacketContext& packet, std::string_view digits, char letter) {
+  DecodedReport& r = packet.report;
+  const std::int32_t offset = packet.settings().utcOffsetHours;
+  if (letter == 'h') {
+    r.reportTime = ReadHmsStamp(digits, packet.now(), offset, r.stampTime);
+  } else {
+    const TimeStamp stamp = ReadTimeStamp(
+        digits, letter == '/' ? StampZone::Local : StampZone::Utc, packet.now(), offset);
+    r.minuteOfDay = stamp.minuteOfDay;
+    r.reportTime = stamp.reportTime;
+  }
+  r.timeFlag = true;
+  r.positionTextFlag = true;
+  r.reportType = letter;
+}
+
+// The station update for the object, then the report is cleared so that the
+// sender's own update that follows changes nothing from it. The kind and
+// the object name stay for the decode tool.
+void UpdateObjectStation(PacketContext& packet, int objectIndex, std::string_view name) {
+  PacketContext object{packet.reception, packet.header,    packet.report, packet.information,
+                       objectIndex,      packet.portCode,  packet.fromPort, packet.depth,
+                       packet.ownPacket, packet.destination};
+  ApplyReportToStation(object);
+  const ReportKind kind = packet.report.kind;
+  packet.report.Clear();
+  packet.report.kind = kind;
+  packet.report.objectName = name;
+}
+
+}  // namespace
+
+bool IsObjectRecord(const Station& station) {
+  const auto badge = static_cast<std::uint8_t>(station.badgeCode) & 0x7F;
+  return badge == static_cast<std::uint8_t>(badge::kObject) || station.objectState != 0;
+}
+
+bool MayUpdateObjectRecord(const Station& station, int index, ObjectSender sender) {
+  if (index == kOwnStationIndex) return false;
+  if (!IsObjectRecord(station)) return false;
+  if (station.objectState == kOwnObjectState && sender != ObjectSender::Program) return false;
+  return true;
+}
+
+std::string_view ObjectNameOf(std::string_view nine) {
+  std::string_view name = nine.substr(0, kObjectNameLength);
+  const std::size_t space = name.find(' ');
+  return space == std::string_view::npos ? name : name.substr(0, space);
+}
+
+// «;LEADER   *092345z4903.50N/07201.75W>088/036»: name (1-9), state (10),
+// time stamp (11-16) and its letter (17), position from 18, comment from 37.
+void DecodeObject(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  const std::string_view name = ObjectNameOf(info.substr(info.empty() ? 0 : 1));
+  const int index = FindOrAddObjectStation(packet, name);
+  if (index < 0) return;
+  MarkStationHeard(packet.state().stations, index, packet.now(), packet.state().nowRecord.hour);
+  Station& object = packet.state().stations[index];
+
+  const char state = CharAt(info, 10);
+  if (IsObjectStateForPosition(state) && IsPositionText(CharAt(info, 25), CharAt(info, 26), CharAt(info, 35))) {
+    SplitPositionText(info, 17, packet.report);
+    ReadObjectStamp(packet, info.substr(11, 6), CharAt(info, 17));
+  }
+  object.badgeCode = badge::kObject;
+  if (packet.ownPacket == OwnPacket::No) object.objectState = state;
+  SetCreatedBy(object, packet.header.source.view());
+  AdoptPortCode(object, packet.portCode);
+  UpdateObjectStation(packet, index, name);
+}
+
+// «LEADER   *092345z4903.50N/07201.75W>»: name (0-8), state (9), time stamp
+// (10-15) and its letter (16), position from 17.
+void DecodeOldObject(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  const std::string_view name = ObjectNameOf(info);
+  const int index = FindOrAddObjectStation(packet, name);
+  if (index < 0) return;
+  Station& object = packet.state().stations[index];
+  SetCreatedBy(object, packet.header.source.view());
+  MarkStationHeard(packet.state().stations, index, packet.now(), packet.state().nowRecord.hour);
+  AdoptPortCode(object, packet.portCode);
+
+  const char letter = CharAt(info, 16);
+  if ((letter == '/' || letter == 'z' || letter == 'Z') &&
+      IsPositionText(CharAt(info, 24), CharAt(info, 25), CharAt(info, 34))) {
+    SplitPositionText(info, 16, packet.report);
+    ReadObjectStamp(packet, info.substr(10, 6), letter);
+    object.badgeCode = badge::kObject;
+    if (packet.ownPacket == OwnPacket::No) object.objectState = CharAt(info, 9);
+  }
+  UpdateObjectStation(packet, index, name);
+}
+
+bool IsOldObjectField(std::string_view info) {
+  const char state = CharAt(info, 9);
+  if (state != '-' && state != '+' && state != '*' && state != '@') return false;
+  return IsPositionText(CharAt(info, 24), CharAt(info, 25), CharAt(info, 34));
+}
+
+// «)AIDSTN!  4903.50N/07201.75WA»: read into the report only; no station
+// is created or changed for an item.
+void DecodeItem(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  packet.report.objectName = info.substr(info.empty() ? 0 : 1, kObjectNameLength);
+  SplitPositionText(info, 10, packet.report);
+}
+
+}  // namespace korvane

@@ -1,0 +1,170 @@
+#include "core/objects.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/decoder_handoffs.hpp"
+#include "core/line_intake.hpp"
+#include "core/station_table.hpp"
+#include "support/core_fakes.hpp"
+
+namespace korvane {
+namespace {
+
+constexpr std::int32_t kLeaderX = 64800000 - (72 * 360000 + 1 * 6000 + 45 * 100);
+constexpr std::int32_t kLeaderY = 32400000 - (49 * 360000 + 3 * 6000 + 30 * 100);
+
+class ObjectReports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.state.settings.ownCallsign = "OWN";
+    Own("OWN>APRS:!4800.00N/07000.00W-");
+    ASSERT_EQ(FindStation(rig.state.stations, "OWN"), 0);
+  }
+  void Heard(std::string_view line, char port = 'V') {
+    ProcessMonitoredLine(rig.context, line, FromPort::TncPort, port);
+  }
+  void Own(std::string_view line) { ProcessMonitoredLine(rig.context, line, FromPort::Program, '0'); }
+  Station& At(std::string_view name) {
+    const int i = FindStation(rig.state.stations, name);
+    EXPECT_GE(i, 0) << name;
+    return rig.state.stations[i < 0 ? 0 : i];
+  }
+  bool Exists(std::string_view name) { return FindStation(rig.state.stations, name) >= 0; }
+
+  fakes::ReceptionRig rig;
+};
+
+TEST_F(ObjectReports, LiveObjectBecomesItsOwnStation) {
+  Heard("N0CALL>APRS,WIDE*:;LEADER   *092345z4903.50N/07201.75W>088/036");
+  const Station& o = At("LEADER");
+  EXPECT_EQ(o.badgeCode, badge::kObject);
+  EXPECT_EQ(o.longitude, kLeaderX);
+  EXPECT_EQ(o.latitude, kLeaderY);
+  EXPECT_EQ(o.course, 88);
+  EXPECT_EQ(o.speed, 36);
+  EXPECT_EQ(o.statusText, "Object created by N0CALL");
+  EXPECT_EQ(o.objectState, '*');
+  EXPECT_EQ(o.reportType, 'z') << "the time-stamp letter is character 17";
+  EXPECT_EQ(o.symbolCode, '>');
+  EXPECT_EQ(o.portCode, 'V');
+  EXPECT_EQ(o.packetsHeard, 1u);
+
+  const Station& sender = At("N0CALL");
+  EXPECT_EQ(sender.longitude, 0) << "the sender is not moved by its object";
+  EXPECT_EQ(sender.packetsHeard, 1u);
+
+  // Heard again: last heard and packet count follow.
+  rig.clock.Advance(120);
+  Heard("N0CALL>APRS,WIDE*:;LEADER   *092345z4903.50N/07201.75W>088/036");
+  EXPECT_EQ(At("LEADER").packetsHeard, 2u);
+  EXPECT_EQ(At("LEADER").lastHeard, rig.clock.CurrentSeconds());
+}
+
+TEST_F(ObjectReports, KilledObjectKeepsItsPlace) {
+  Heard("N0CALL>APRS:;LEADER   *092345z4903.50N/07201.75W>088/036");
+  Heard("N0CALL>APRS:;LEADER   _092345z4910.00N/07210.00W>088/036");
+  const Station& o = At("LEADER");
+  EXPECT_EQ(o.objectState, '_');
+  EXPECT_EQ(o.longitude, kLeaderX);
+  EXPECT_EQ(o.latitude, kLeaderY);
+}
+
+TEST_F(ObjectReports, OtherStationsMayMoveAReceivedObject) {
+  Heard("N0CALL>APRS:;LEADER   *092345z4903.50N/07201.75W>");
+  Heard("N1CALL>APRS:;LEADER   *092345z4904.00N/07201.75W>");
+  const Station& o = At("LEADER");
+  EXPECT_EQ(o.latitude, 32400000 - (49 * 360000 + 4 * 6000));
+  EXPECT_EQ(o.statusText, "Object created by N1CALL");
+}
+
+TEST_F(ObjectReports, OwnObjectsEchoedBackKeepTheirState) {
+  Own("OWN>APRS:;MYOBJ    *092345z4903.50N/07201.75W>");
+  Station& mine = At("MYOBJ");
+  EXPECT_EQ(mine.objectState, 0) << "the program's own report sets no state";
+  mine.objectState = kOwnObjectState;  // the transmit side is sending it
+
+  Heard("OWN>APRS,WIDE*:;MYOBJ    *092345z4904.00N/07201.75W>");
+  EXPECT_EQ(At("MYOBJ").objectState, '+');
+  EXPECT_EQ(At("MYOBJ").latitude, 32400000 - (49 * 360000 + 4 * 6000)) << "own echo may move it";
+}
+
+// Objects are open to everyone, records of stations are not: an object named
+// after a station, after the own station or after an own object must not
+// take them over.
+TEST_F(ObjectReports, TakeoverGuard) {
+  Heard("W1AW>APRS:!4100.00N/07300.00W-Home");
+  const Station before = At("W1AW");
+  Own("OWN>APRS:;MYOBJ    *092345z4903.50N/07201.75W>");
+  At("MYOBJ").objectState = kOwnObjectState;
+  const std::int32_t myObjY = At("MYOBJ").latitude;
+
+  struct Case {
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"object named like a station", "N1CALL>APRS:;W1AW     *092345z4903.50N/07201.75W>"},
+      {"object named like record 0", "N1CALL>APRS:;OWN      *092345z4903.50N/07201.75W>"},
+      {"killed object named like a station", "N1CALL>APRS:;W1AW     _092345z4903.50N/07201.75W>"},
+      {"foreign move of an own object", "N1CALL>APRS:;MYOBJ    *092345z4500.00N/07201.75W>"},
+      {"foreign kill of an own object", "N1CALL>APRS:;MYOBJ    _092345z4500.00N/07201.75W>"},
+      {"old form named like a station", "N1CALL>APRS:W1AW     *092345z4903.50N/07201.75W>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Heard(c.line);
+    const Station& w = At("W1AW");
+    EXPECT_EQ(w.latitude, before.latitude);
+    EXPECT_EQ(w.longitude, before.longitude);
+    EXPECT_EQ(w.badgeCode, before.badgeCode);
+    EXPECT_EQ(w.statusText, before.statusText);
+    EXPECT_EQ(w.objectState, 0);
+    const Station& own = rig.state.stations[0];
+    EXPECT_EQ(own.latitude, 32400000 - 48 * 360000);
+    EXPECT_EQ(own.badgeCode, 0);
+    EXPECT_EQ(own.statusText, "");
+    EXPECT_EQ(At("MYOBJ").objectState, '+');
+    EXPECT_EQ(At("MYOBJ").latitude, myObjY);
+  }
+  EXPECT_EQ(At("N1CALL").packetsHeard, std::size(cases)) << "the sender is still heard";
+}
+
+TEST_F(ObjectReports, OlderFormWithoutDataType) {
+  Heard("N0CALL>APRS:LEADER2  *092345z4903.50N/07201.75W>");
+  const Station& o = At("LEADER2");
+  EXPECT_EQ(o.badgeCode, badge::kObject);
+  EXPECT_EQ(o.objectState, '*');
+  EXPECT_EQ(o.longitude, kLeaderX);
+  EXPECT_EQ(o.latitude, kLeaderY);
+  EXPECT_EQ(o.reportType, 'z');
+  EXPECT_EQ(o.statusText, "Object created by N0CALL");
+  EXPECT_TRUE(IsOldObjectField("LEADER2  *092345z4903.50N/07201.75W>"));
+  EXPECT_FALSE(IsOldObjectField("LEADER2  :092345z4903.50N/07201.75W>"));
+  EXPECT_FALSE(IsOldObjectField("LEADER2  *092345z4903.50X/07201.75W>"));
+  EXPECT_FALSE(IsOldObjectField("LEADER2  *"));
+}
+
+TEST_F(ObjectReports, RejectedNamesAndItemsCreateNothing) {
+  Heard("N0CALL>APRS:;BAD.NAME *092345z4903.50N/07201.75W>");
+  EXPECT_FALSE(Exists("BAD.NAME"));
+  EXPECT_FALSE(Exists("BAD"));
+  Heard("N0CALL>APRS:)AIDSTN!  4903.50N/07201.75WA");
+  EXPECT_FALSE(Exists("AIDSTN"));
+  EXPECT_FALSE(Exists("AIDSTN!"));
+  EXPECT_EQ(At("N0CALL").packetsHeard, 2u);
+  EXPECT_EQ(At("N0CALL").longitude, 0);
+  // Fields cut short read nothing past their ends.
+  Heard("N0CALL>APRS:;SHORT");
+  Heard("N0CALL>APRS:;");
+  EXPECT_EQ(At("N0CALL").packetsHeard, 4u);
+}
+
+TEST(ObjectNames, CutAtTheFirstSpace) {
+  EXPECT_EQ(ObjectNameOf("LEADER   "), "LEADER");
+  EXPECT_EQ(ObjectNameOf("ABCDEFGHIJK"), "ABCDEFGHI");
+  EXPECT_EQ(ObjectNameOf("A B"), "A");
+  EXPECT_EQ(ObjectNameOf(""), "");
+}
+
+}  // namespace
+}  // namespace korvane
