@@ -1,0 +1,223 @@
+// The line intake: cleaning, header parsing and the road to the station.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/line_intake.hpp"
+#include "support/core_fakes.hpp"
+
+namespace korvane {
+namespace {
+
+using fakes::ReceptionRig;
+
+class LineIntake : public ::testing::Test {
+ protected:
+  LineIntake() { rig.context.outcome = &outcome; }
+  void Feed(std::string_view line, char port = 'T', FromPort from = FromPort::TncPort) {
+    ProcessMonitoredLine(rig.context, line, from, port);
+  }
+  const Station& StationNamed(std::string_view call) {
+    const int i = FindStation(rig.state.stations, call);
+    EXPECT_GE(i, 0) << call;
+    return rig.state.stations[i < 0 ? 0 : i];
+  }
+  ReceptionRig rig;
+  LineOutcome outcome;
+};
+
+struct CleanCase {
+  const char* name;
+  std::string line;
+  char portIn;
+  std::string cleaned;
+  char portOut;
+};
+
+class CleanMonitoredLineTable : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanMonitoredLineTable, CleansAndChoosesThePort) {
+  const CleanCase& c = GetParam();
+  ReceptionRig rig;
+  std::string_view line = c.line;
+  const char port = CleanMonitoredLine(rig.context, line, FromPort::TncPort, c.portIn);
+  EXPECT_EQ(std::string(line), c.cleaned);
+  EXPECT_EQ(port, c.portOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CleanMonitoredLineTable,
+    ::testing::Values(
+        CleanCase{"TrailingBlanksAndHighBytes", "N0CALL>APRS:>x \r\n\t\xF8\xFF", '2', "N0CALL>APRS:>x", '2'},
+        CleanCase{"RepeatedPrompts", "cmd:cmd:N0CALL>APRS:>x", '1', "N0CALL>APRS:>x", '1'},
+        CleanCase{"PortPrefixChoosesPort", "p2 N0CALL>APRS:>x", '1', "N0CALL>APRS:>x", '2'},
+        CleanCase{"PortPrefixRepeated", "p1 p2 N0CALL>APRS:>x", 'V', "N0CALL>APRS:>x", '2'},
+        CleanCase{"PortPrefixKeepsInternet", "p2 N0CALL>APRS:>x", 'T', "N0CALL>APRS:>x", 'T'},
+        CleanCase{"PortPrefixKeepsInternet3", "p1 N0CALL>APRS:>x", '3', "N0CALL>APRS:>x", '3'},
+        CleanCase{"NotAPortPrefix", "p3 N0CALL>APRS:>x", '1', "p3 N0CALL>APRS:>x", '1'},
+        CleanCase{"LeadingColons", "::N0CALL>APRS:>x", 'T', "N0CALL>APRS:>x", 'T'},
+        CleanCase{"OnlyAColon", ":", 'T', ":", 'T'},
+        CleanCase{"BarAndItsCharacter", "|xN0CALL>APRS:>x", 'T', "N0CALL>APRS:>x", 'T'},
+        CleanCase{"OnlyABar", "|", 'T', "", 'T'},
+        CleanCase{"ThirdPartyBrace", "}N0CALL>APRS:>x", 'T', "N0CALL>APRS:>x", 'T'},
+        CleanCase{"OnlyBlanksAndControls", " \t\x01\x1F\r", '1', "", '1'},
+        CleanCase{"DeleteIsNoBlank", "x\x7F", '1', "x\x7F", '1'},
+        CleanCase{"ConnectNotice", "*** CONNECTED to N0CALL", '1', "*** CONNECTED to N0CALL", '\0'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineIntake, PromptLinesCountOncePerLineOnTheirPort) {
+  Feed("cmd:cmd:N0CALL>APRS:>x", '1');
+  EXPECT_EQ(rig.state.tncPorts[0].promptCount, 1);
+  EXPECT_EQ(rig.state.tncPorts[1].promptCount, 0);
+  EXPECT_EQ(StationNamed("N0CALL").statusText.size(), 0u);  // status decoder not ours; station exists
+  Feed("cmd:", '1', FromPort::Program);
+  EXPECT_EQ(rig.state.tncPorts[0].promptCount, 1);
+}
+
+TEST_F(LineIntake, ConnectNoticesSetAndClearTheFlagAndAddNoStation) {
+  Feed("*** CONNECTED to N0CALL", '2');
+  EXPECT_EQ(rig.state.tncPorts[1].connected, 1);
+  EXPECT_EQ(rig.effects.SoundEvents(), std::vector<int>{sound_event::kTncConnected});
+  Feed("*** DISCONNECTED", '2');
+  EXPECT_EQ(rig.state.tncPorts[1].connected, 0);
+  EXPECT_EQ(rig.state.stations.usedCount(), 0u);
+  EXPECT_EQ(rig.state.history.fillCount(), 0u);
+}
+
+TEST_F(LineIntake, DualPortSuffixBecomesThePortCode) {
+  Feed("N0CALL>APRS,WIDE*/V:!4903.50N/07201.75W-", '2');
+  ASSERT_TRUE(outcome.packet);
+  EXPECT_EQ(outcome.header.destination, "APRS");
+  ASSERT_EQ(outcome.header.storedDigipeaters, 1u);
+  EXPECT_EQ(outcome.header.digipeaters[0], "WIDE");
+  EXPECT_EQ(StationNamed("N0CALL").portCode, 'V');
+}
+
+TEST_F(LineIntake, InternetLinesKeepTheirPortDespiteASuffix) {
+  Feed("N0CALL>APRS,WIDE*/V:>x", 'T');
+  EXPECT_EQ(StationNamed("N0CALL").portCode, 'T');
+}
+
+TEST_F(LineIntake, PortMemoryPrefersTheRadioPorts) {
+  Feed("N0CALL>APRS:>x", 'V');
+  Feed("N0CALL>APRS:>x", 'T');
+  EXPECT_EQ(StationNamed("N0CALL").portCode, 'V');
+  Feed("N0CALL>APRS:>x", 'H');
+  EXPECT_EQ(StationNamed("N0CALL").portCode, 'H');
+  Feed("N1CALL>APRS:>x", 'T');
+  Feed("N1CALL>APRS:>x", '2');
+  EXPECT_EQ(StationNamed("N1CALL").portCode, '2');
+}
+
+TEST_F(LineIntake, HistoryRecordsEveryPacketWithItsIndexClassAndPort) {
+  rig.clock.Set(0x01020304);
+  Feed("N0CALL>APRS:>hello", 'V');
+  Feed("N0CALL>BEACON:hello", 'V');
+  std::vector<PacketHistoryRecord> records;
+  rig.state.history.ForEachRecord([&](const PacketHistoryRecord& r) { records.push_back(r); });
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].type, 128);
+  EXPECT_EQ(records[0].portCode, 'V');
+  EXPECT_EQ(records[0].stationIndex, 0);
+  EXPECT_EQ(records[0].time, 0x01020304u);
+  EXPECT_EQ(records[0].text, "N0CALL>APRS:>hello");
+  EXPECT_EQ(records[1].type, 129);
+  const std::string_view bytes = rig.state.history.bytes();
+  EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0x04);  // clock seconds, least significant first
+  EXPECT_EQ(static_cast<unsigned char>(bytes[7]), 0x01);
+}
+
+TEST_F(LineIntake, InvalidCallsignIsLoggedAndComplainedAbout) {
+  Feed("N0CALL.1>APRS:!4903.50N/07201.75W-");
+  EXPECT_EQ(outcome.stationIndex, kInvalidCallsign);
+  EXPECT_EQ(rig.effects.statusLines, std::vector<std::string>{"Invalid callsign"});
+  EXPECT_EQ(rig.state.stations.usedCount(), 0u);
+  PacketHistoryRecord record;
+  ASSERT_TRUE(rig.state.history.RecordAt(0, record));
+  EXPECT_EQ(record.stationIndex, kInvalidCallsign);
+}
+
+TEST_F(LineIntake, FullTableIsLoggedAndComplainedAbout) {
+  ReceptionRig small(ReceptionCapacities{1, kDefaultPacketHistoryBytes});
+  LineOutcome out;
+  small.context.outcome = &out;
+  ProcessMonitoredLine(small.context, "N0CALL>APRS:>x", FromPort::TncPort, 'T');
+  ProcessMonitoredLine(small.context, "N1CALL>APRS:!4903.50N/07201.75W-", FromPort::TncPort, 'T');
+  EXPECT_EQ(out.stationIndex, kStationTableFull);
+  EXPECT_EQ(small.effects.statusLines, std::vector<std::string>{"Out of Memory in station list"});
+  PacketHistoryRecord first, second;
+  ASSERT_TRUE(small.state.history.RecordAt(0, first));
+  ASSERT_TRUE(small.state.history.RecordAt(first.offset + 8 + first.text.size() + 1, second));
+  EXPECT_EQ(second.stationIndex, kStationTableFull);
+  // The known station is still found.
+  ProcessMonitoredLine(small.context, "N0CALL>APRS:!4903.50N/07201.75W-", FromPort::TncPort, 'T');
+  EXPECT_EQ(out.stationIndex, 0);
+  EXPECT_EQ(small.state.stations[0].longitude, 38869500);
+}
+
+TEST_F(LineIntake, EncapsulatedPacketUpdatesTheInnerStationAndLogsBothLines) {
+  Feed("N0CALL>APRS,WIDE:}N1CALL>APRS,TCPIP*:!4903.50N/07201.75W-", 'V');
+  const Station& inner = StationNamed("N1CALL");
+  EXPECT_EQ(inner.viaInternet, 1);
+  EXPECT_EQ(inner.longitude, 38869500);
+  EXPECT_EQ(inner.portCode, 0);  // an inner line never sets the port
+  EXPECT_EQ(StationNamed("N0CALL").viaInternet, 0);
+  std::vector<PacketHistoryRecord> records;
+  rig.state.history.ForEachRecord([&](const PacketHistoryRecord& r) { records.push_back(r); });
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].portCode, 'V');
+  EXPECT_EQ(records[1].portCode, 0);
+  EXPECT_EQ(records[1].text, "N1CALL>APRS,TCPIP*:!4903.50N/07201.75W-");
+  EXPECT_EQ(outcome.header.source, "N1CALL");
+}
+
+TEST_F(LineIntake, NestedEncapsulationEndsWithTheLine) {
+  std::string line = "N0CALL>APRS:";
+  for (int i = 0; i < 20; ++i) line += "}A>APRS:";
+  Feed(line);
+  EXPECT_EQ(rig.state.stations.usedCount(), 2u);  // N0CALL and A
+  EXPECT_EQ(rig.state.counters.lines, 21u);
+}
+
+TEST_F(LineIntake, VersionFromTheDestinationSuffix) {
+  Feed("N0CALL>KVX227:>x");
+  EXPECT_EQ(StationNamed("N0CALL").version, 227);
+  EXPECT_EQ(StationNamed("N0CALL").softwareCode, software_code::kWindows);
+  EXPECT_EQ(StationNamed("N0CALL").badgeCode, badge::kWindows);
+  Feed("N1CALL>APZ123:>x");
+  EXPECT_EQ(StationNamed("N1CALL").version, 123);
+  EXPECT_EQ(StationNamed("N1CALL").softwareCode, software_code::kUnknown);
+  Feed("N2CALL>GPSC12:>x");  // suffix "C12": no three digits
+  EXPECT_EQ(StationNamed("N2CALL").version, 0);
+}
+
+TEST_F(LineIntake, LinesWithoutPacketAddNothing) {
+  for (const char* line : {"", "   \r\n", "N0CALL>APRS no colon", ":", "|", "}", ">:x", "***"}) {
+    Feed(line);
+  }
+  EXPECT_EQ(rig.state.stations.usedCount(), 0u);
+  EXPECT_EQ(rig.state.history.fillCount(), 0u);
+}
+
+TEST_F(LineIntake, MarksTheStationHeardAndCountsTheHour) {
+  DateTimeRecord date;
+  date.year = 2026; date.month = 12; date.day = 18; date.hour = 15; date.minute = 4;
+  rig.clock.Set(DateToSeconds(date));
+  Feed("N0CALL>APRS:>x");
+  Feed("N0CALL>APRS:>y");
+  const Station& s = StationNamed("N0CALL");
+  EXPECT_EQ(s.packetsHeard, 2u);
+  EXPECT_EQ(s.hourlyCounts[15], 2);
+  EXPECT_EQ(s.lastHeard, DateToSeconds(date));
+  EXPECT_EQ(rig.effects.statisticsPorts, (std::vector<char>{'T', 'T'}));
+}
+
+TEST_F(LineIntake, LineEndsAtItsFirstNul) {
+  Feed(std::string_view("N0CALL>APRS:>ab\0cd", 18));
+  PacketHistoryRecord record;
+  ASSERT_TRUE(rig.state.history.RecordAt(0, record));
+  EXPECT_EQ(record.text, "N0CALL>APRS:>ab");
+}
+
+}  // namespace
+}  // namespace korvane

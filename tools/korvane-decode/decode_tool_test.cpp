@@ -1,0 +1,137 @@
+// korvane-decode checked from outside: run the tool, parse what it prints.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "decode_json.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+std::string RunTool(const std::string& arguments) {
+  const std::string command = std::string(KORVANE_DECODE_TOOL) + " " + arguments;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string output;
+  char buffer[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string WriteTemporary(const std::string& name, const std::string& bytes) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST(DecodeTool, PrintsTheFieldsOfAPlainPosition) {
+  const std::string path = WriteTemporary("plain.log",
+                                          "N0CALL>APRS,WIDE*,qAR,IGATE:!4903.50N/07201.75W-Test\n"
+                                          "no packet here\n");
+  const std::vector<std::string> lines = Lines(RunTool(path));
+  ASSERT_EQ(lines.size(), 2u);
+  const json first = json::parse(lines[0]);
+  EXPECT_EQ(first["line"], 1);
+  EXPECT_EQ(first["source"], "N0CALL");
+  EXPECT_EQ(first["dest"], "APRS");
+  EXPECT_EQ(first["path"], json::array({"WIDE", "qAR", "IGATE"}));
+  EXPECT_EQ(first["kind"], "position");
+  EXPECT_EQ(first["station"], 0);
+  EXPECT_NEAR(first["lat"].get<double>(), 49.058333, 1e-6);
+  EXPECT_NEAR(first["lon"].get<double>(), -72.029167, 1e-6);
+  EXPECT_EQ(first["ambiguity"], 0);
+  EXPECT_EQ(first["symbol_table"], "/");
+  EXPECT_EQ(first["symbol_code"], "-");
+  EXPECT_EQ(first["comment"], "Test");
+  const json second = json::parse(lines[1]);
+  EXPECT_EQ(second["line"], 2);
+  EXPECT_EQ(second["kind"], "none");
+  EXPECT_EQ(second["packet"], false);
+}
+
+TEST(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
+  // 0xF8 (a code-page degree sign), an ESC, and a valid two-byte sequence
+// (inside the comment: trailing bytes of 128 or more are cleaned off).
+  const std::string path = WriteTemporary(
+      "bytes.log", std::string("N0CALL>APRS:!4903.50N/07201.75W-21\xF8" "C \x1B \xC3\xA9 x\n"));
+  const std::vector<std::string> lines = Lines(RunTool(path));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("21\\u00f8C \\u001b \xC3\xA9 x"), std::string::npos) << lines[0];
+  const json parsed = json::parse(lines[0]);
+  EXPECT_EQ(parsed["comment"], "21\xC3\xB8" "C \x1B \xC3\xA9 x");
+}
+
+TEST(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
+  const std::string path = WriteTemporary("two.log",
+                                          "N0CALL>APRS:!4903.50N/07201.75W-\n"
+                                          "N1CALL>APRS:>status\n"
+                                          "N0CALL>APRS:=4903.50N/07201.75W-\n");
+  const std::vector<std::string> lines = Lines(RunTool("--table " + path));
+  ASSERT_EQ(lines.size(), 5u);
+  const json table0 = json::parse(lines[3]);
+  EXPECT_EQ(table0["index"], 0);
+  EXPECT_EQ(table0["callsign"], "N0CALL");
+  EXPECT_EQ(table0["packets"], 2);
+  EXPECT_EQ(json::parse(lines[4])["callsign"], "N1CALL");
+
+  const std::vector<std::string> stats = Lines(RunTool("--stats " + path));
+  ASSERT_EQ(stats.size(), 1u);
+  const json s = json::parse(stats[0]);
+  EXPECT_EQ(s["lines"], 3);
+  EXPECT_EQ(s["kinds"]["position"], 2);
+  EXPECT_EQ(s["kinds"]["status"], 1);
+  EXPECT_TRUE(s.contains("seconds"));
+}
+
+TEST(DecodeTool, PrintsOneValidJsonLinePerCorpusLine) {
+  const std::string corpus = std::string(KORVANE_SHARED_DATA) + "/aprs/aprs-is-2012.log";
+  std::ifstream in(corpus, std::ios::binary);
+  if (!in) GTEST_SKIP() << "APRS-IS corpus not found at " << corpus;
+  std::size_t corpusLines = 0;
+  for (std::string line; std::getline(in, line);) ++corpusLines;
+
+  const std::vector<std::string> lines = Lines(RunTool("--capacity 65536 " + corpus));
+  ASSERT_EQ(lines.size(), corpusLines);
+  std::size_t positions = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    json parsed;
+    ASSERT_NO_THROW(parsed = json::parse(lines[i])) << "line " << i + 1 << ": " << lines[i];
+    ASSERT_EQ(parsed["line"], i + 1);
+    ASSERT_TRUE(parsed.contains("kind"));
+    ASSERT_TRUE(parsed.contains("station"));
+    if (parsed["kind"] == "position") {
+      ++positions;
+      ASSERT_TRUE(parsed.contains("lat")) << lines[i];
+      ASSERT_LE(std::abs(parsed["lat"].get<double>()), 90.0) << lines[i];
+      ASSERT_LE(std::abs(parsed["lon"].get<double>()), 180.0) << lines[i];
+    }
+  }
+  EXPECT_GT(positions, corpusLines / 10);
+}
+
+TEST(DecodeJson, EscapesQuotesBackslashesAndControlBytes) {
+  std::string out;
+  korvane::decode::AppendJsonString(out, std::string_view("a\"b\\c\n\x7F\xE2\x82", 9));
+  EXPECT_EQ(out, "\"a\\\"b\\\\c\\u000a\\u007f\\u00e2\\u0082\"");
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// korvane-decode: runs the program's own line intake over monitored lines
+// (files or standard input, read as bytes) and prints what it made of each
+// line as one JSON object per line.
+//
+//   korvane-decode [--port C] [--capacity N] [--table | --stats] [FILE...]
+//
+// Every line goes through ProcessMonitoredLine with port code "T" (or C)
+// as read from a port. --table adds the station table at the end, one
+// object per record; --stats prints only the count of lines per kind and
+// the time the intake took.
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/line_intake.hpp"
+#include "core/reception_state.hpp"
+#include "decode_json.hpp"
+#include "platform/clock.hpp"
+
+namespace {
+
+using namespace korvane;
+
+enum class OutputMode { Lines, Stats };
+
+struct Options {
+  char portCode = 'T';
+  std::size_t capacity = kDefaultStationCapacity;
+  OutputMode mode = OutputMode::Lines;
+  bool table = false;
+  std::vector<std::string> files;
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: korvane-decode [--port C] [--capacity N] [--table | --stats] [FILE...]\n");
+  return 2;
+}
+
+bool ReadAll(std::FILE* file, std::string& bytes) {
+  char buffer[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  return std::ferror(file) == 0;
+}
+
+void Flush(std::string& out) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  out.clear();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--port" && i + 1 < argc && std::strlen(argv[i + 1]) == 1) {
+      options.portCode = argv[++i][0];
+    } else if (arg == "--capacity" && i + 1 < argc) {
+      const long n = std::strtol(argv[++i], nullptr, 10);
+      if (n < 1 || n > 1'000'000) return Usage();
+      options.capacity = static_cast<std::size_t>(n);
+    } else if (arg == "--table") {
+      options.table = true;
+    } else if (arg == "--stats") {
+      options.mode = OutputMode::Stats;
+    } else if (arg == "--help" || arg == "-h") {
+      return Usage();
+    } else if (arg.starts_with("--")) {
+      return Usage();
+    } else {
+      options.files.emplace_back(arg);
+    }
+  }
+
+  std::string input;
+  if (options.files.empty()) {
+    if (!ReadAll(stdin, input)) {
+      std::fprintf(stderr, "korvane-decode: cannot read standard input\n");
+      return 1;
+    }
+  } else {
+    for (const std::string& name : options.files) {
+      std::FILE* file = std::fopen(name.c_str(), "rb");
+      if (file == nullptr || !ReadAll(file, input)) {
+        std::fprintf(stderr, "korvane-decode: cannot read %s\n", name.c_str());
+        if (file != nullptr) std::fclose(file);
+        return 1;
+      }
+      std::fclose(file);
+      if (!input.empty() && input.back() != '\n') input += '\n';
+    }
+  }
+
+  ReceptionCapacities capacities;
+  capacities.stations = options.capacity;
+  ReceptionState state(capacities);
+  NullReceptionEffects effects;
+  SystemClock clock;
+  LineOutcome outcome;
+  ReceptionContext context{state, effects, clock, nullptr,
+                           options.mode == OutputMode::Lines ? &outcome : nullptr};
+
+  std::string out;
+  out.reserve(1 << 20);
+  std::uint64_t lineNumber = 0;
+  std::array<std::uint64_t, kReportKinds> kinds{};
+  std::uint64_t noPacket = 0;
+  const auto started = std::chrono::steady_clock::now();
+  std::string_view rest = input;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    ++lineNumber;
+    if (options.mode == OutputMode::Stats) {
+      const std::uint64_t packetsBefore = state.counters.packets;
+      ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode);
+      if (state.counters.packets == packetsBefore) ++noPacket;
+      continue;
+    }
+    ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode);
+    ++kinds[static_cast<std::size_t>(outcome.packet ? outcome.kind : ReportKind::None)];
+    decode::AppendLineJson(out, lineNumber, outcome);
+    out += '\n';
+    if (out.size() > (1 << 20)) Flush(out);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  if (options.mode == OutputMode::Stats) {
+    // Per kind, from the dispatcher's hand-off counts.
+    out += "{\"lines\":" + std::to_string(lineNumber);
+    out += ",\"packets\":" + std::to_string(state.counters.packets);
+    out += ",\"no_packet\":" + std::to_string(noPacket);
+    out += ",\"undecoded_class\":" + std::to_string(state.counters.undecodedClass);
+    out += ",\"invalid_callsign\":" + std::to_string(state.counters.invalidCallsign);
+    out += ",\"table_full\":" + std::to_string(state.counters.tableFull);
+    out += ",\"kinds\":{";
+    for (std::size_t k = 0; k < kReportKinds; ++k) {
+      if (k > 0) out += ',';
+      decode::AppendJsonString(out, ReportKindName(static_cast<ReportKind>(k)));
+      out += ':' + std::to_string(state.counters.handoffs[k]);
+    }
+    out += "},\"stations\":" + std::to_string(state.stations.usedCount());
+    char timing[96];
+    std::snprintf(timing, sizeof timing, ",\"seconds\":%.6f,\"lines_per_second\":%.0f}\n", seconds,
+                  seconds > 0 ? static_cast<double>(lineNumber) / seconds : 0.0);
+    out += timing;
+  } else if (options.table) {
+    for (int i = 0; state.stations.ValidIndex(i); ++i) {
+      decode::AppendStationJson(out, i, state.stations[i]);
+      out += '\n';
+      if (out.size() > (1 << 20)) Flush(out);
+    }
+  }
+  Flush(out);
+  return 0;
+}
