@@ -51,10 +51,9 @@ TEST_F(SimulationTest, EachFastModifierTakesOneHundredLinesASecond) {
     ReplayModifiers modifiers;
   };
   const Case cases[] = {
-      {"Caps Lock", {true, false, false, false}},
-      {"Control (where Caps Lock cannot be read)", {false, true, false, false}},
-      {"command modifier", {false, false, true, false}},
-      {"right mouse button", {false, false, false, true}},
+      {"Caps Lock", {true, false, false}},
+      {"command modifier", {false, true, false}},
+      {"right mouse button", {false, false, true}},
   };
   for (const Case& c : cases) {
     RecordingReplayTargets lines;
@@ -70,6 +69,29 @@ TEST_F(SimulationTest, EachFastModifierTakesOneHundredLinesASecond) {
     EXPECT_EQ(lines.monitored.size(), 250u) << c.name;
     EXPECT_EQ(beeps.beeps, 3) << c.name;
   }
+}
+
+TEST(ReplayModifiers, ControlStandsInForCapsLockOnlyWhereItCannotBeRead) {
+  struct Case {
+    const char* name;
+    KeyState keys;
+    ModifierFlags flags;
+    bool fast;
+  };
+  ModifierFlags command;
+  command.command = true;
+  ModifierFlags right;
+  right.rightButton = true;
+  const Case cases[] = {
+      {"nothing held", KeyState{}, ModifierFlags{}, false},
+      {"Caps Lock down", KeyState{false, false, false, true}, ModifierFlags{}, true},
+      {"Caps Lock readable and up, Control down", KeyState{false, true, false, false}, ModifierFlags{}, false},
+      {"Caps Lock unreadable, Control down", KeyState{false, true, false, std::nullopt}, ModifierFlags{}, true},
+      {"Caps Lock unreadable, Control up", KeyState{true, false, true, std::nullopt}, ModifierFlags{}, false},
+      {"command modifier", KeyState{}, command, true},
+      {"right mouse button", KeyState{}, right, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReplayModifiersOf(c.keys, c.flags).Fast(), c.fast) << c.name;
 }
 
 TEST_F(SimulationTest, HeaderAndShortLinesAreSkippedButUseTheirTurn) {

@@ -7,6 +7,7 @@
 
 #include "app/replay/replay_targets.hpp"
 #include "app/sound/sound_player.hpp"
+#include "ui/keyboard_state.hpp"
 
 namespace korvane {
 
@@ -19,15 +20,19 @@ inline constexpr int kSimulationEndBeeps = 3;
 inline constexpr char kSimulationPortCode = '2';
 
 // The keyboard and mouse state at a second event. Caps Lock held, the
-// command modifier or the right mouse button make the replay fast; on hosts
-// that cannot report Caps Lock, Control does the same.
+// command modifier or the right mouse button make the replay fast.
 struct ReplayModifiers {
-  bool capsLock = false;
-  bool control = false;
+  bool capsLock = false;  // or Control, on hosts that cannot report Caps Lock
   bool command = false;
   bool rightButton = false;
-  bool Fast() const { return capsLock || control || command || rightButton; }
+  bool Fast() const { return capsLock || command || rightButton; }
 };
+
+// The replay's modifiers from the host's key state and a window's modifier
+// flags: where the host cannot report Caps Lock, Control stands in for it.
+constexpr ReplayModifiers ReplayModifiersOf(const KeyState& keys, const ModifierFlags& flags) {
+  return ReplayModifiers{CapsLockOrStandIn(keys), flags.command, flags.rightButton};
+}
 
 class Simulation {
  public:
