@@ -254,3 +254,18 @@ TEST(WindowLocations, StaggeredPlacement) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(WindowLocations, ServesTheWindowFramework) {
+  WindowLocations table;
+  WindowLocationStore& store = table;
+  EXPECT_EQ(store.FindLocation(FourCC("LIST"), FourCC("STAL")), std::nullopt);
+  store.StoreLocation(FourCC("LIST"), FourCC("STAL"), Rect{10, 20, 310, 420});
+  EXPECT_EQ(store.FindLocation(FourCC("LIST"), FourCC("STAL")), (Rect{10, 20, 310, 420}));
+  EXPECT_TRUE(table.changed());
+}
+
+}  // namespace
+}  // namespace korvane

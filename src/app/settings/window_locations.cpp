@@ -121,6 +121,17 @@ std::optional<WindowPrivateState> WindowLocations::ReadState(FourCharCode kind, 
   return std::nullopt;
 }
 
+std::optional<Rect> WindowLocations::FindLocation(FourCharCode kind, FourCharCode subKind) const {
+  const auto r = ReadRectangle(kind, subKind);
+  if (!r) return std::nullopt;
+  return Rect{r->top, r->left, r->bottom, r->right};
+}
+
+void WindowLocations::StoreLocation(FourCharCode kind, FourCharCode subKind, const Rect& frame) {
+  const auto narrow = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
+  StoreRectangle(kind, subKind, {narrow(frame.top), narrow(frame.left), narrow(frame.bottom), narrow(frame.right)});
+}
+
 void WindowLocations::Reset() {
   entries_.fill(WindowLocationEntry{});
   changed_ = true;

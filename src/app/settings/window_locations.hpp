@@ -18,6 +18,7 @@
 #include "platform/file_error.hpp"
 #include "platform/four_char_code.hpp"
 #include "platform/program_folder.hpp"
+#include "ui/window_locations.hpp"
 
 namespace korvane {
 
@@ -47,8 +48,12 @@ struct WindowLocationEntry {
 
 enum class LocationStore { Stored, TableFull };
 
-class WindowLocations {
+class WindowLocations final : public WindowLocationStore {
  public:
+  // The window framework's view of the table (frame rectangles).
+  std::optional<Rect> FindLocation(FourCharCode kind, FourCharCode subKind) const override;
+  void StoreLocation(FourCharCode kind, FourCharCode subKind, const Rect& frame) override;
+
   // Loads a file image (at most 52 800 bytes; entries it does not hold are free).
   void Load(std::span<const std::uint8_t> bytes);
   // The leading entries up to the first free one (zero kind). An entry with a
