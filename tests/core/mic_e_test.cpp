@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/coordinates.hpp"
+#include "core/line_intake.hpp"
+#include "core/telemetry.hpp"
+#include "support/core_fakes.hpp"
 
 namespace korvane {
 namespace {
@@ -197,6 +202,94 @@ TEST(MicEPositionText, LayoutAndCut) {
   const auto longer = DecodeMicEFields("S32U6T", "`d+Dr0I>/>" + std::string(300, 'z'));
   ASSERT_TRUE(longer.has_value());
   EXPECT_EQ(MicEPositionText(*longer, t).size(), 127u);
+}
+
+
+class MicEStations : public ::testing::Test {
+ protected:
+  void Heard(std::string_view line) { ProcessMonitoredLine(rig.context, line, FromPort::TncPort, 'V'); }
+  Station& At(std::string_view call) {
+    const int i = FindStation(rig.state.stations, call);
+    EXPECT_GE(i, 0) << call;
+    return rig.state.stations[i < 0 ? 0 : i];
+  }
+  fakes::ReceptionRig rig;
+};
+
+TEST_F(MicEStations, StationTakesTheMicEValues) {
+  Heard("N0CALL>S32U6T,WIDE*:`d+Dr0I>/car>home");
+  const Station& s = At("N0CALL");
+  EXPECT_EQ(s.latitude, kYAtEquator - (33 * 360000 + 25 * 6000 + 38 * 100));
+  EXPECT_EQ(s.longitude, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100));
+  EXPECT_EQ(s.badgeCode, badge::kMicE);
+  EXPECT_EQ(s.micEStatus, 3);
+  EXPECT_EQ(s.course, 45);
+  EXPECT_EQ(s.speed, 62);
+  EXPECT_EQ(s.symbolCode, '>');
+  EXPECT_EQ(s.symbolTable, '/');
+  EXPECT_EQ(s.statusText, ">home");
+  EXPECT_EQ(s.capabilitiesText, "`d+Dr0I>/car>home");
+  const DateTimeRecord t = SecondsToDate(rig.clock.CurrentSeconds());
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "@%02d%02d%02dz", t.day, t.hour, t.minute);
+  EXPECT_EQ(s.positionText, std::string(stamp) + "3325.63N/07215.40W>045/062/Mic-E/M3/Returning>home\r");
+  EXPECT_TRUE(s.buffers.hasTrack()) << "auto-tracked as a moving station";
+  const auto notices = rig.effects.ListNoticeTexts();
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "MICL"), notices.end());
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "TRKL"), notices.end());
+  EXPECT_TRUE(rig.effects.mapsOpened.empty());
+
+  // A field without ">" leaves the status text as it was.
+  Heard("N0CALL>S32U6T,WIDE*:`d+Dr0I>/");
+  EXPECT_EQ(At("N0CALL").statusText, ">home");
+}
+
+TEST_F(MicEStations, EmergencyOpensTheMapAtTheNewPositionOnce) {
+  Heard("N1CALL>APRS:!4100.00N/07300.00W-");
+  Heard("N1CALL>123U6T:`d+Dr0I>/");
+  const InternalPoint reported{kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100),
+                               kYAtEquator - (12 * 360000 + 35 * 6000 + 38 * 100)};
+  ASSERT_EQ(rig.effects.mapsOpened.size(), 1u);
+  EXPECT_EQ(rig.effects.mapsOpened[0].first, FindStation(rig.state.stations, "N1CALL"));
+  EXPECT_EQ(rig.effects.mapsOpened[0].second, reported);
+  EXPECT_EQ(At("N1CALL").micEStatus, kMicEEmergency);
+  Heard("N1CALL>123U6T:`d+Dr0I>/");
+  EXPECT_EQ(rig.effects.mapsOpened.size(), 1u) << "only on the change";
+  Heard("N1CALL>S32U6T:`d+Dr0I>/");
+  Heard("N1CALL>123U6T:`d+Dr0I>/");
+  EXPECT_EQ(rig.effects.mapsOpened.size(), 2u);
+}
+
+TEST_F(MicEStations, TooShortIsNotDecoded) {
+  struct Case {
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"eight bytes of field", "N2CALL>S32U6T:`d+Dr0I>"},
+      {"five-character destination", "N2CALL>S32U6:`d+Dr0I>/"},
+      {"just the data type", "N2CALL>S32U6T:`"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Heard(c.line);
+    const Station& s = At("N2CALL");
+    EXPECT_EQ(s.longitude, 0);
+    EXPECT_EQ(s.latitude, 0);
+    EXPECT_NE(s.badgeCode, badge::kMicE);
+    EXPECT_EQ(s.capabilitiesText, "");
+  }
+}
+
+TEST_F(MicEStations, TelemetryRingTakesTheClock) {
+  rig.clock.Set(3'900'000'777u);
+  Heard("N3CALL>S32U6T:`d+Dr0I>/`1a2b");
+  const Station& s = At("N3CALL");
+  EXPECT_EQ(s.telemetrySlot, 1);
+  EXPECT_EQ(ReadTelemetryRecord(s.buffers.telemetry, 0).time, 3'900'000'777u);
+  EXPECT_EQ(ReadMicEChannels(s.buffers.telemetry, 0), (std::array<std::int16_t, 6>{0x11, 0, 0x22, 0, 0, 0}));
+  const auto notices = rig.effects.ListNoticeTexts();
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "TELM"), notices.end());
 }
 
 }  // namespace
