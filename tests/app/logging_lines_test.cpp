@@ -23,23 +23,6 @@ TEST(LogLines, StationLogHeaderNamesTheVersionAndRelease) {
             "04/02/1999\t07:05:09\tPelmark Version\t2.2.7\tNTS msgs");
 }
 
-TEST(LogLines, PlatformNamesOfSoftwareCodes) {
-  struct Case {
-    const char* code;
-    const char* name;
-  };
-  const Case cases[] = {{"MAC ", "Mac"},  {"WIN ", "Win"}, {"StAt", "St Atlas"}, {"XWIN", "X-Win"},
-                        {"DOS ", "DOS"},  {"MAC", "Mac"},  {"win ", "????"},     {"APRS", "????"},
-                        {"", "????"}};
-  for (const Case& c : cases) EXPECT_EQ(PlatformName(FourCC(c.code)), c.name) << "'" << c.code << "'";
-}
-
-TEST(LogLines, StationLogLineOfANewStation) {
-  EXPECT_EQ(StationLogLine("K1ABC-9", '2', FourCC("WIN "), At(2026, 12, 18, 23, 59, 59)),
-            "K1ABC-9\t2\tWin\t12/18/2026");
-  EXPECT_EQ(StationLogLine("W1XYZ", 'H', 0, At(2001, 1, 5, 0, 0, 0)), "W1XYZ\tH\t????\t01/05/2001");
-}
-
 TEST(LogLines, MessageLogLineKeepsTheFieldAsReceived) {
   // No seconds in this line; the field keeps its spaces, braces and bytes.
   EXPECT_EQ(MessageLogLine(At(1999, 4, 2, 9, 3, 41), "K1ABC", ":N0CALL   :hi\xF8{12"),

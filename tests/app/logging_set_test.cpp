@@ -51,10 +51,10 @@ TEST_F(LogSetTest, DatedLogStartsANewFileOnlyWhenOpenedAgain) {
 
 TEST_F(LogSetTest, StationLogWritesItsHeaderAtEveryOpening) {
   logs.Toggle(LogKind::Station);
-  logs.LogNewStation("K1ABC-9", '2', FourCC("WIN "));
+  logs.WriteLine(LogKind::Station, "K1ABC-9\t2\tWin\t04/02/1999");  // as the station table writes it
   clock.Advance(60);
   logs.Toggle(LogKind::Station);
-  logs.LogNewStation("NOTLOGGED", '2', FourCC("WIN "));
+  logs.WriteLine(LogKind::Station, "NOTLOGGED");
   logs.Toggle(LogKind::Station);
   EXPECT_EQ(files.files[":Logs:Station.log"],
             "04/02/1999\t23:58:30\tPelmark Version\t2.2.7\tNTS msgs\r\n"
@@ -105,7 +105,7 @@ TEST_F(LogSetTest, SettingsRecordChoosesTheLogsOpenedAtStart) {
 
 TEST_F(LogSetTest, ClosedLogsWriteNothing) {
   logs.LogAprsLine("K1ABC>APRS:>x");
-  logs.LogNewStation("K1ABC", '2', 0);
+  logs.WriteLine(LogKind::Station, "K1ABC\t2\t????\t04/02/1999");
   logs.LogMessage("K1ABC", ":x");
   logs.LogWeatherSample({});
   logs.LogHourlyStatistics(1, 2, 3);

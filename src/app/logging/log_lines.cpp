@@ -28,26 +28,6 @@ std::string StationLogHeaderLine(const DateTimeRecord& now) {
                 kVersionPatch, kReleaseInformation);
 }
 
-std::string_view PlatformName(FourCharCode softwareCode) {
-  if (softwareCode == FourCC("MAC ")) return "Mac";
-  if (softwareCode == FourCC("WIN ")) return "Win";
-  if (softwareCode == FourCC("StAt")) return "St Atlas";
-  if (softwareCode == FourCC("XWIN")) return "X-Win";
-  if (softwareCode == FourCC("DOS ")) return "DOS";
-  return "????";
-}
-
-std::string StationLogLine(std::string_view callSign, char portCode, FourCharCode softwareCode,
-                           const DateTimeRecord& now) {
-  std::string line(callSign);
-  line += '\t';
-  line += portCode;
-  line += '\t';
-  line += PlatformName(softwareCode);
-  line += Format("\t%02d/%02d/%04d", now.month, now.day, now.year);
-  return line;
-}
-
 std::string MessageLogLine(const DateTimeRecord& now, std::string_view source,
                            std::string_view messageField) {
   std::string line = Format("%02d/%02d/%04d\t%02d:%02d\t", now.month, now.day, now.year, now.hour,

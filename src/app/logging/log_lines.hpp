@@ -1,7 +1,8 @@
 // The text lines of the logs, formatted from plain values.
 //
 // Each function returns the line without its end; the log adds carriage
-// return and line feed when it writes it.
+// return and line feed when it writes it. The station table composes the
+// station log's line for each new station itself.
 #pragma once
 
 #include <cstdint>
@@ -9,21 +10,12 @@
 #include <string_view>
 
 #include "platform/clock_seconds.hpp"
-#include "platform/four_char_code.hpp"
 
 namespace korvane {
 
 // The station log's header, written each time the log is opened:
 // "12/18/2026\t15:21:36\tPelmark Version\t2.2.7\tNTS msgs".
 std::string StationLogHeaderLine(const DateTimeRecord& now);
-
-// The name of the platform a software code stands for: "Mac", "Win",
-// "St Atlas", "X-Win", "DOS", or "????".
-std::string_view PlatformName(FourCharCode softwareCode);
-
-// A new station heard on a port: "K1ABC-9\t2\tWin\t12/18/2026".
-std::string StationLogLine(std::string_view callSign, char portCode, FourCharCode softwareCode,
-                           const DateTimeRecord& now);
 
 // A message heard on a port: "12/18/2026\t15:21\tK1ABC\t:N0CALL   :hello{1".
 std::string MessageLogLine(const DateTimeRecord& now, std::string_view source,

@@ -130,11 +130,6 @@ void LogSet::WriteBytes(LogKind kind, std::string_view bytes) {
   log.file->Append(bytes);
 }
 
-void LogSet::LogNewStation(std::string_view callSign, char portCode, FourCharCode softwareCode) {
-  if (!IsOpen(LogKind::Station)) return;
-  WriteLine(LogKind::Station, StationLogLine(callSign, portCode, softwareCode, clock_.CurrentTime()));
-}
-
 void LogSet::LogMessage(std::string_view source, std::string_view messageField) {
   if (!IsOpen(LogKind::Message)) return;
   WriteLine(LogKind::Message, MessageLogLine(clock_.CurrentTime(), source, messageField));

@@ -15,7 +15,6 @@
 #include "app/settings/settings_record.hpp"
 #include "app/sound/sound_player.hpp"
 #include "platform/clock.hpp"
-#include "platform/four_char_code.hpp"
 
 namespace korvane {
 
@@ -101,11 +100,11 @@ class LogSet {
   // Bytes as they are (the weather log's records).
   void WriteBytes(LogKind kind, std::string_view bytes);
 
-  // The writers named after what they log.
+  // The writers named after what they log. The station table writes its
+  // new-station lines with WriteLine(LogKind::Station, line).
   void LogAprsLine(std::string_view line) { WriteLine(LogKind::Aprs, line); }
   void LogNmeaSentence(std::string_view sentence) { WriteLine(LogKind::Nmea, sentence); }
   void LogRdfLine(std::string_view line) { WriteLine(LogKind::Rdf, line); }
-  void LogNewStation(std::string_view callSign, char portCode, FourCharCode softwareCode);
   void LogMessage(std::string_view source, std::string_view messageField);
   void LogWeatherSample(const WeatherLogSample& sample);
   // The hour event's statistics line with the counts of the hour that ended.
