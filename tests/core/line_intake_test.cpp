@@ -69,7 +69,7 @@ TEST_F(LineIntake, PromptLinesCountOncePerLineOnTheirPort) {
   Feed("cmd:cmd:N0CALL>APRS:>x", '1');
   EXPECT_EQ(rig.state.tncPorts[0].promptCount, 1);
   EXPECT_EQ(rig.state.tncPorts[1].promptCount, 0);
-  EXPECT_EQ(StationNamed("N0CALL").statusText.size(), 0u);  // status decoder not ours; station exists
+  EXPECT_EQ(FindStation(rig.state.stations, "N0CALL"), 0);
   Feed("cmd:", '1', FromPort::Program);
   EXPECT_EQ(rig.state.tncPorts[0].promptCount, 1);
 }
