@@ -247,8 +247,12 @@ void DecodePositionCommentWeather(PacketContext& packet, std::string_view commen
   if (weather->altitude) station.altitude = *weather->altitude;
   if (weather->platformJ) station.platformCode = kPlatformCodeJ;
   if (weather->stationType) station.weatherStationType = *weather->stationType;
+  const std::uint16_t alarmsBefore = station.weatherAlarmCount;
   StoreSampleAndHistory(packet, weather->sample, AlarmsWithin(reportDistance, packet.settings()),
                         packet.report.minuteOfDay, ApplyUtcOffset::Yes);
+  // The station update stores the report's symbol after this; an alarm's
+  // symbol must survive it.
+  if (station.weatherAlarmCount != alarmsBefore) packet.report.symbolCode = kWeatherAlarmSymbol;
 }
 
 void DecodeStormReport(PacketContext& packet, std::string_view comment) {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+
+#include "core/line_intake.hpp"
+#include "core/weather_history.hpp"
+#include "core/weather_store.hpp"
+#include "support/core_fakes.hpp"
 
 namespace korvane {
 namespace {
@@ -143,6 +150,135 @@ TEST(BracketWeather, FixedColumns) {
   EXPECT_EQ(blank->stationType, "");
 
   EXPECT_FALSE(ParseBracketWeather("[WXR 1542 270 010 015 072").has_value());
+}
+
+
+class WeatherStations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.state.settings.ownPosition = PointFromDegrees(49.0, -72.0);
+    rig.state.settings.wxAlarmRadiusMiles = 50;
+  }
+  Station& Heard(std::string_view line, std::string_view call = "WX1STN") {
+    ProcessMonitoredLine(rig.context, line, FromPort::TncPort, 'V');
+    const int i = FindStation(rig.state.stations, call);
+    EXPECT_GE(i, 0);
+    return rig.state.stations[i < 0 ? 0 : i];
+  }
+  fakes::ReceptionRig rig;
+};
+
+TEST_F(WeatherStations, PositionCommentWeather) {
+  const Station& s =
+      Heard("WX1STN>APRS:@092345z4903.50N/07201.75W_220/004g005t077r001p002P003h50b09900kU2K");
+  EXPECT_EQ(s.windDirection, 220);
+  EXPECT_EQ(s.windSpeed, 4);
+  EXPECT_EQ(s.windGust, 5);
+  EXPECT_EQ(s.temperature, 77);
+  EXPECT_EQ(s.rain, (std::array<std::int16_t, 3>{1, 2, 3}));
+  EXPECT_EQ(s.humidity, 50);
+  EXPECT_EQ(s.pressure, 9900);
+  EXPECT_EQ(s.weatherStationType, "U2K");
+  EXPECT_EQ(s.hasWeather, 1);
+  EXPECT_EQ(s.weatherTime, rig.clock.CurrentSeconds());
+  // 23:45 UTC with offset 0: slot 285.
+  EXPECT_EQ(s.weatherSlot, (23 * 60 + 45) / 5);
+  EXPECT_EQ(ReadWeatherHistorySlot(s, 285)[0], 77);
+}
+
+TEST_F(WeatherStations, AlarmSoundsOnlyInsideTheRadius) {
+  rig.state.settings.highTempAlarm = 90;
+  struct Case {
+    const char* name;
+    const char* line;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"position comment inside", "WX1STN>APRS:!4903.50N/07201.75W_220/004t091", true},
+      {"position comment outside", "WX1STN>APRS:!4500.00N/07201.75W_220/004t091", false},
+      // The "[" report tests the station's stored distance: now the one outside.
+      {"bracket report outside", "WX1STN>APRS:[WXR 1542 270 010 015 091 001 002 003 55 10132 DAVS",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.effects.Forget();
+    const Station& s = Heard(c.line);
+    const auto events = rig.effects.SoundEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), sound_event::kHiTempAlarm), c.sound ? 1 : 0);
+    EXPECT_EQ(s.symbolCode, kWeatherAlarmSymbol);
+  }
+  rig.effects.Forget();
+  Heard("WX1STN>APRS:!4903.50N/07201.75W_220/004t080");
+  Heard("WX1STN>APRS:[WXR 1542 270 010 015 091 001 002 003 55 10132 DAVS");
+  const auto events = rig.effects.SoundEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), sound_event::kHiTempAlarm), 1);
+}
+
+TEST_F(WeatherStations, DotsRaiseNoWindAlarm) {
+  rig.state.settings.highWindAlarm = 30;
+  const Station& s = Heard("WX1STN>APRS:!4903.50N/07201.75W_.../...g...t070");
+  EXPECT_EQ(s.windSpeed, 0);
+  EXPECT_EQ(s.windDirection, 0);
+  EXPECT_EQ(s.weatherAlarmCount, 0);
+  const auto events = rig.effects.SoundEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), sound_event::kHighWindAlarm), 0);
+}
+
+TEST_F(WeatherStations, RawDataStrings) {
+  struct Case {
+    const char* name;
+    std::string field;
+    const char* type;
+    std::int16_t temperature;
+  };
+  const Case cases[] = {
+      {"logger record", "!!00A000BE02EB000027F7000002260000" + std::string(8, '0'), "U2k", 74},
+      {"packet record", "$ULTW0140005AFFEC000027F7000000000000" "03E8", "U2k", -2},
+      {"Ultimeter II", "#50B7500820022", "UII", 61},
+      {"Ultimeter II, 17 characters", "#50B7500820022xyz", "UII", 61},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Station& s = Heard("RAW1>APRS:" + c.field, "RAW1");
+    EXPECT_EQ(s.symbolTable, '/');
+    EXPECT_EQ(s.symbolCode, kWeatherStationSymbol);
+    EXPECT_EQ(s.weatherStationType, c.type);
+    EXPECT_EQ(s.temperature, c.temperature);
+    EXPECT_EQ(s.hasWeather, 1);
+  }
+  // "#" and "*" fields of other lengths are ignored.
+  const Station& other = Heard("RAW2>APRS:#50B75008200", "RAW2");
+  EXPECT_EQ(other.weatherStationType, "");
+  EXPECT_EQ(other.hasWeather, 0);
+  const Station& longer = Heard("RAW3>APRS:*50B7500820022abcd", "RAW3");
+  EXPECT_EQ(longer.hasWeather, 0);
+}
+
+TEST_F(WeatherStations, BracketReportTypeFitsItsField) {
+  rig.state.settings.utcOffsetHours = -5;
+  const Station& s = Heard("WX1STN>APRS:[WXR 1542 270 010 015 072 001 002 003 55 10132 DAVS");
+  EXPECT_EQ(s.weatherStationType, "DAV") << "three characters and the terminator";
+  EXPECT_EQ(s.temperature, 72);
+  EXPECT_EQ(s.pressure, 10132);
+  EXPECT_EQ(s.weatherSlot, ((15 - 5) * 60 + 42) / 5);
+}
+
+TEST_F(WeatherStations, StormReports) {
+  const Station& s = Heard("STORM1>APRS:!2500.00N/08000.00W@090/015/HC/100^120/950>050&100%150", "STORM1");
+  EXPECT_EQ(s.stormType, ('H' << 8) | 'C');
+  EXPECT_EQ(s.stormWind, 100);
+  EXPECT_EQ(s.stormGust, 120);
+  EXPECT_EQ(s.pressure, 950);
+  EXPECT_EQ(s.stormRadii, (std::array<std::int16_t, 3>{50, 100, 150}));
+  EXPECT_EQ(s.stormTime, rig.clock.CurrentSeconds());
+  EXPECT_EQ(s.hasWeather, 1);
+
+  const Station& named =
+      Heard("STORM2>APRS:!2500.00N/08000.00W@090/015/TS/045^060/,,,>020&030%040ANDREW IS A LONG NAME",
+            "STORM2");
+  EXPECT_EQ(named.stormText, "ANDREW IS A") << "cut to the field, never past it";
+  EXPECT_EQ(named.pressure, 0);
 }
 
 }  // namespace
