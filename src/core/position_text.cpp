@@ -200,7 +200,7 @@ bool SymbolFromDestination(std::string_view suffix, char& symbolTable, char& sym
   }
 }
 
-// «EM29» is the square 98..96 W, 39..40 N; its centre 97 W, 39.5 N.
+// «EM29» is the square 96..94 W, 39..40 N; its centre 95 W, 39.5 N.
 bool LocatorToPosition(std::string_view text, InternalPoint& point) {
   if (!text.empty() && text.front() == '[') text.remove_prefix(1);
   if (const std::size_t close = text.find(']'); close != std::string_view::npos) text = text.substr(0, close);
