@@ -24,6 +24,9 @@ namespace {
 
 // Rows per column before the form continues in a new column.
 constexpr int kRowsPerColumn = 14;
+constexpr int kShortTextLength = 24;
+constexpr int kLongTextWidth = 280;
+constexpr int kShortFieldWidth = 180;
 
 }  // namespace
 
@@ -87,6 +90,12 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
     case DialogItemKind::Number: {
       auto* edit = new QLineEdit(this);
       if (item.maxLength > 0) edit->setMaxLength(item.maxLength);
+      // Long texts (comments, paths, commands) get room; short codes and numbers stay small.
+      if (item.kind == DialogItemKind::Text && (item.maxLength == 0 || item.maxLength > kShortTextLength)) {
+        edit->setMinimumWidth(kLongTextWidth);
+      } else {
+        edit->setMaximumWidth(kShortFieldWidth);
+      }
       connect(edit, &QLineEdit::textEdited, this,
               [this, id, edit](const QString& text) { Changed(id, SettingsBytes(text), edit); });
       edit->setObjectName(name);
