@@ -51,6 +51,11 @@ TEST(ErrorLog, EntryKeepsTheTimeAndCutsItsTexts) {
   EXPECT_EQ(log.entry(1).message.size(), kErrorMessageLength);
   EXPECT_EQ(log.entry(1).source.size(), kErrorSourceLength);
   EXPECT_EQ(observer.counts, (std::vector<std::size_t>{1, 2}));
+  // Windows report program errors through the sink interface.
+  ReportProgramError(&log, "localPt == nil", "CWindow::DoMouseMoved");
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log.entry(2).message, "Program Error: localPt == nil (CWindow::DoMouseMoved)");
+  EXPECT_EQ(log.entry(2).severity, 1);
   EXPECT_EQ(log.LineTexts(5).dateTime, "");  // past the end: empty texts
 }
 

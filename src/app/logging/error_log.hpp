@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "platform/clock.hpp"
+#include "ui/program_error.hpp"
 
 namespace korvane {
-
-enum class ErrorSeverity : std::int16_t { Status = 0, Error = 1, Fatal = 2 };
 
 inline constexpr std::size_t kErrorLogCapacity = 500;
 inline constexpr std::size_t kErrorLogDropWhenFull = 250;
@@ -50,7 +49,9 @@ struct ErrorLogLineTexts {
   std::string source;
 };
 
-class ErrorLog {
+// ErrorSeverity and the ErrorLogSink the windows report to come from
+// ui/program_error.hpp; this is the sink the program runs with.
+class ErrorLog final : public ErrorLogSink {
  public:
   explicit ErrorLog(Clock& clock) : clock_(clock) {}
 
@@ -61,6 +62,10 @@ class ErrorLog {
   void Add(ErrorSeverity severity, std::string_view message, std::string_view source,
            std::string_view detail) {
     Add(static_cast<std::int16_t>(severity), message, source, detail);
+  }
+  void AddErrorEntry(ErrorSeverity severity, std::string_view message, std::string_view source,
+                     std::string_view detail) override {
+    Add(severity, message, source, detail);
   }
 
   std::size_t size() const { return entries_.size(); }
