@@ -48,7 +48,8 @@ struct DecodedReport {
   // What the dispatcher handed the field to (not part of the station update).
   ReportKind kind = ReportKind::None;
   // Set by the station update when it stored a course and speed in the
-  // station (from the report or from the comment), for the decode tool.
+  // station (from the report or from the comment); the decode tool then
+  // shows the station's course and speed.
   bool courseSpeedStored = false;
 
   void Clear() { *this = DecodedReport{}; }

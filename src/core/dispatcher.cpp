@@ -142,6 +142,11 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
   if (context.outcome != nullptr && !encapsulated) {
     context.outcome->kind = report.kind;
     context.outcome->report = report;
+    if (report.courseSpeedStored && packet.hasStation()) {
+      // The tool shows course and speed as the station stored them.
+      context.outcome->report.course = packet.station().course;
+      context.outcome->report.speed = packet.station().speed;
+    }
   }
 }
 

@@ -100,8 +100,6 @@ void ApplyPositionText(PacketContext& packet, Station& station) {
     if (courseForm) {
       station.course = static_cast<std::int16_t>(NumberAt(r.courseText.view()));
       station.speed = static_cast<std::int16_t>(NumberAt(r.speedText.view()));
-      r.course = station.course;
-      r.speed = station.speed;
       r.courseSpeedStored = true;
     }
     if (courseForm && CharAt(comment, 8) == 'A' && CharAt(comment, 9) == '=') {
