@@ -242,6 +242,7 @@ void DecodePositionCommentWeather(PacketContext& packet, std::string_view commen
   const auto weather = ParseCommentWeather(comment);
   if (!weather) return;
   Station& station = packet.station();
+  packet.report.kind = ReportKind::Weather;  // a position that carries weather
   packet.effects().NoticeListRefresh(list_kind::kWeatherList);
   station.hasWeather = 1;
   if (weather->altitude) station.altitude = *weather->altitude;
@@ -260,6 +261,7 @@ void DecodeStormReport(PacketContext& packet, std::string_view comment) {
   const auto storm = ParseStormReport(comment);
   if (!storm) return;
   Station& station = packet.station();
+  packet.report.kind = ReportKind::Weather;
   station.course = storm->course;
   station.speed = storm->speed;
   station.stormType = storm->stormType;

@@ -3,6 +3,10 @@
 #include <cstdio>
 
 #include "core/coordinates.hpp"
+#include "core/mic_e.hpp"
+#include "core/queries.hpp"
+#include "core/shelter_report.hpp"
+#include "core/telemetry.hpp"
 #include "core/report_kind.hpp"
 #include "platform/four_char_code.hpp"
 
@@ -68,6 +72,141 @@ void Degrees(std::string& out, std::string_view name, double value) {
   out += buffer;
 }
 
+
+// ---------------------------------------------------------------------------
+// What the Mic-E, object, status, telemetry, query and weather decoders
+// stored, in the units the station record keeps.
+
+void Numbers(std::string& out, std::string_view name, const std::int16_t* values, std::size_t n) {
+  Key(out, name);
+  out += '[';
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) out += ',';
+    out += std::to_string(values[i]);
+  }
+  out += ']';
+}
+
+void FirstNumber(std::string& out, std::string_view name, long long value) {
+  out += '"';
+  out += name;
+  out += "\":";
+  out += std::to_string(value);
+}
+
+// Weather: degrees, miles per hour, whole degrees F, hundredths of an inch,
+// tenths of a millibar, percent.
+void AppendWeather(std::string& out, const Station& s) {
+  Key(out, "wx");
+  out += '{';
+  FirstNumber(out, "wind_dir_deg", s.windDirection);
+  Number(out, "wind_mph", s.windSpeed);
+  Number(out, "gust_mph", s.windGust);
+  Number(out, "temp_f", s.temperature);
+  Number(out, "rain_1h_hundredths_in", s.rain[0]);
+  Number(out, "rain_24h_hundredths_in", s.rain[1]);
+  Number(out, "rain_midnight_hundredths_in", s.rain[2]);
+  Number(out, "pressure_tenths_mb", s.pressure);
+  Number(out, "humidity_pct", s.humidity);
+  if (!s.weatherStationType.empty()) Text(out, "station_type", s.weatherStationType.view());
+  Number(out, "alarms", s.weatherAlarmCount);
+  out += '}';
+}
+
+void AppendStorm(std::string& out, const Station& s) {
+  Key(out, "storm");
+  out += '{';
+  const char type[2] = {static_cast<char>((s.stormType >> 8) & 0xFF), static_cast<char>(s.stormType & 0xFF)};
+  out += "\"type\":";
+  AppendJsonString(out, std::string_view(type, 2));
+  Number(out, "wind", s.stormWind);
+  Number(out, "gust", s.stormGust);
+  Number(out, "pressure_mb", s.pressure);
+  Numbers(out, "radii", s.stormRadii.data(), s.stormRadii.size());
+  if (!s.stormText.empty()) Text(out, "text", s.stormText.view());
+  out += '}';
+}
+
+void AppendShelter(std::string& out, const Station& s) {
+  if (s.buffers.shelterData.empty()) return;
+  const ShelterValues v = ReadShelterData(s.buffers.shelterData);
+  Numbers(out, "shelter", v.data(), v.size());
+}
+
+void AppendDecoderFields(std::string& out, const LineOutcome& outcome, const StationTable& stations) {
+  if (!stations.ValidIndex(outcome.stationIndex)) return;
+  const Station& s = stations[outcome.stationIndex];
+  const std::string_view info = outcome.header.information.view();
+  switch (outcome.kind) {
+    case ReportKind::Weather:
+      // Stored by this packet when stamped with its time.
+      if (s.hasWeather && s.weatherTime == s.lastHeard) AppendWeather(out, s);
+      if (s.stormTime != 0 && s.stormTime == s.lastHeard) AppendStorm(out, s);
+      break;
+    case ReportKind::Telemetry: {
+      const TelemetryText text = ParseTelemetryText(info);
+      const TelemetryRecord r = ReadTelemetryRecord(s.buffers.telemetry, kCurrentTelemetrySet + (text.sequence & 0xFF));
+      Key(out, "telemetry");
+      out += '{';
+      FirstNumber(out, "sequence", r.sequence);
+      Numbers(out, "analog", r.analog.data(), r.analog.size());
+      std::string digital;
+      for (char c : r.digital) {
+        if (c != 0) digital += c;
+      }
+      Text(out, "digital", digital);
+      out += '}';
+      break;
+    }
+    case ReportKind::MicE:
+      if (const auto m = DecodeMicEFields(outcome.header.destination.view(), info)) {
+        Number(out, "course", m->course);
+        Number(out, "speed", m->speed);
+        Number(out, "mic_e_status", m->status);
+        Text(out, "mic_e_status_name", MicEStatusName(m->status));
+        if (m->statusText) Text(out, "status", *m->statusText);
+        if (m->telemetry) {
+          Key(out, "telemetry");
+          out += '{';
+          out += "\"channels\":[";
+          for (std::size_t i = 0; i < m->telemetry->size(); ++i) {
+            if (i > 0) out += ',';
+            out += std::to_string((*m->telemetry)[i]);
+          }
+          out += "]}";
+        }
+      }
+      break;
+    case ReportKind::Status:
+      Text(out, "status", s.statusText.view());
+      break;
+    case ReportKind::Capabilities:
+      Text(out, "capabilities", s.capabilitiesText.view());
+      break;
+    case ReportKind::Shelter:
+      AppendShelter(out, s);
+      break;
+    case ReportKind::Query:
+      Text(out, "query", ParseGeneralQuery(info).key);
+      break;
+    case ReportKind::Object: {
+      const int object = FindStation(stations, outcome.report.objectName.view());
+      Number(out, "object_station", object);
+      if (object >= 0) {
+        const Station& o = stations[object];
+        if (o.objectState != 0) Char(out, "object_state", o.objectState);
+        if (o.hasPosition()) {
+          Degrees(out, "object_lat", LatitudeFromY(o.latitude));
+          Degrees(out, "object_lon", LongitudeFromX(o.longitude));
+        }
+        if (o.hasWeather) AppendWeather(out, o);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view s) {
@@ -95,7 +234,8 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-void AppendLineJson(std::string& out, std::uint64_t lineNumber, const LineOutcome& outcome) {
+void AppendLineJson(std::string& out, std::uint64_t lineNumber, const LineOutcome& outcome,
+                    const StationTable* stations) {
   out += "{\"line\":";
   out += std::to_string(lineNumber);
   const PacketHeader& h = outcome.header;
@@ -131,7 +271,8 @@ void AppendLineJson(std::string& out, std::uint64_t lineNumber, const LineOutcom
   if (r.altitudeFlag) Number(out, "altitude_ft", r.altitude);
   if (!r.objectName.empty()) Text(out, "object", r.objectName.view());
   if (!r.comment.empty()) Text(out, "comment", r.comment.view());
-  // Later decoders add their fields here (wx, telemetry, message).
+  if (stations != nullptr) AppendDecoderFields(out, outcome, *stations);
+  // The message decoder adds its fields here.
   out += '}';
 }
 
@@ -170,6 +311,12 @@ void AppendStationJson(std::string& out, int index, const Station& s) {
   if (!s.city.empty()) Text(out, "city", s.city.view());
   if (!s.positionText.empty()) Text(out, "position_text", s.positionText.view());
   if (!s.statusText.empty()) Text(out, "status_text", s.statusText.view());
+  if (!s.capabilitiesText.empty()) Text(out, "capabilities_text", s.capabilitiesText.view());
+  if (s.objectState != 0) Char(out, "object_state", s.objectState);
+  if (s.badgeCode == badge::kMicE) Number(out, "mic_e_status", s.micEStatus);
+  if (s.hasWeather) AppendWeather(out, s);
+  if (s.stormTime != 0) AppendStorm(out, s);
+  AppendShelter(out, s);
   Number(out, "undecodable", s.undecodableCount);
   out += '}';
 }

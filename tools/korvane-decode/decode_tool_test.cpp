@@ -80,6 +80,46 @@ TEST(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
   EXPECT_EQ(parsed["comment"], "21\xC3\xB8" "C \x1B \xC3\xA9 x");
 }
 
+TEST(DecodeTool, PrintsWhatTheDecodersStored) {
+  const std::string path = WriteTemporary(
+      "decoders.log",
+      "WX1STN>APRS:@092345z4903.50N/07201.75W_220/004g005t077r001p002P003h50b09900kU2K\n"
+      "N0CALL>S32U6T,WIDE*:`d+Dr0I>/`1a2b>home\n"
+      "N0CALL>APRS:;LEADER   *092345z4903.50N/07201.75W>088/036\n"
+      "N0CALL>APRS:T#005,199,000,255,073,123,01101001\n"
+      "N0CALL>APRS:>Hello\n"
+      "S1>APRS:!2500.00N/08000.00W@090/015/HC/100^120/950>050&100%150\n"
+      "N0CALL>APRS:+SHELTER 01230045A0  1F  02  03  04  05  06\n");
+  const std::vector<std::string> lines = Lines(RunTool(path));
+  ASSERT_EQ(lines.size(), 7u);
+  const json wx = json::parse(lines[0]);
+  EXPECT_EQ(wx["kind"], "weather");
+  EXPECT_EQ(wx["wx"]["wind_dir_deg"], 220);
+  EXPECT_EQ(wx["wx"]["temp_f"], 77);
+  EXPECT_EQ(wx["wx"]["pressure_tenths_mb"], 9900);
+  EXPECT_EQ(wx["wx"]["rain_midnight_hundredths_in"], 3);
+  EXPECT_EQ(wx["wx"]["station_type"], "U2K");
+  const json micE = json::parse(lines[1]);
+  EXPECT_EQ(micE["mic_e_status_name"], "Returning");
+  EXPECT_EQ(micE["speed"], 62);
+  EXPECT_EQ(micE["status"], ">home");
+  EXPECT_EQ(micE["telemetry"]["channels"], json::array({0x11, 0, 0x22, 0, 0, 0}));
+  const json object = json::parse(lines[2]);
+  EXPECT_EQ(object["kind"], "object");
+  EXPECT_EQ(object["object"], "LEADER");
+  EXPECT_EQ(object["object_state"], "*");
+  EXPECT_NEAR(object["object_lat"].get<double>(), 49.058333, 1e-6);
+  const json telemetry = json::parse(lines[3]);
+  EXPECT_EQ(telemetry["telemetry"]["sequence"], 5);
+  EXPECT_EQ(telemetry["telemetry"]["analog"], json::array({199, 0, 255, 73, 123}));
+  EXPECT_EQ(telemetry["telemetry"]["digital"], "01101001");
+  EXPECT_EQ(json::parse(lines[4])["status"], ">Hello");
+  const json storm = json::parse(lines[5]);
+  EXPECT_EQ(storm["storm"]["type"], "HC");
+  EXPECT_EQ(storm["storm"]["radii"], json::array({50, 100, 150}));
+  EXPECT_EQ(json::parse(lines[6])["shelter"], json::array({123, 45, 160, 31, 2, 3, 5, 4, 6}));
+}
+
 TEST(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
   const std::string path = WriteTemporary("two.log",
                                           "N0CALL>APRS:!4903.50N/07201.75W-\n"

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     }
     ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode);
     ++kinds[static_cast<std::size_t>(outcome.packet ? outcome.kind : ReportKind::None)];
-    decode::AppendLineJson(out, lineNumber, outcome);
+    decode::AppendLineJson(out, lineNumber, outcome, &state.stations);
     out += '\n';
     if (out.size() > (1 << 20)) Flush(out);
   }
