@@ -1,0 +1,354 @@
+// The station lists over a small station table filled through the intake.
+#include <gtest/gtest.h>
+
+#include "core/line_intake.hpp"
+#include "support/core_fakes.hpp"
+#include "support/fake_window_system.hpp"
+#include "ui/lists/station_list.hpp"
+#include "ui/lists/station_list_window.hpp"
+#include "ui/lists/station_info.hpp"
+#include "ui/lists/list_text_export.hpp"
+#include "ui/lists_test_support.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+namespace {
+
+using testing_lists::RecordingListEffects;
+
+class StationListTest : public ::testing::Test {
+ protected:
+  StationListTest() : services(env) {
+    env.system = &system;
+    env.alerts.SetPresenter(&alerts);
+    services.reception = &rig.state;
+    services.receptionEffects = &rig.effects;
+    services.clock = &rig.clock;
+  }
+  int Hear(std::string_view line, std::uint32_t advance = 1) {
+    rig.clock.Advance(advance);
+    ProcessMonitoredLine(rig.context, line, FromPort::TncPort, '2');
+    const std::size_t gt = line.find('>');
+    return FindStation(rig.state.stations, line.substr(0, gt));
+  }
+  Station& S(int index) { return rig.state.stations[index]; }
+  std::unique_ptr<StationListView> List(FourCharCode subKind) {
+    return std::make_unique<StationListView>(*FindStationListMember(subKind), effects, services);
+  }
+  std::vector<std::string> Calls(StationListView& list) {
+    std::vector<std::string> calls;
+    for (std::int32_t i = 0; i < list.lines().lineCount(); ++i) calls.push_back(list.StationOfLine(i)->callsign.str());
+    return calls;
+  }
+
+  // The windows go first (the system owns them), then the environment.
+  fakes::ReceptionRig rig;
+  testing::RecordingAlertPresenter alerts;
+  WindowEnvironment env;
+  ListServices services;
+  testing::FakeWindowSystem system;
+  RecordingListEffects effects;
+};
+
+TEST_F(StationListTest, MembersHaveTheirTitlesAndColumns) {
+  const auto* stal = FindStationListMember(kSubStationList);
+  ASSERT_NE(stal, nullptr);
+  EXPECT_STREQ(stal->title, "Station List");
+  EXPECT_EQ(stal->menuItem, 8206);
+  auto list = List(kSubStationList);
+  EXPECT_EQ(list->columns().edges(), (std::vector<int>{8, 53, 128, 193, 233, 278, 398, 518}));
+  EXPECT_EQ(list->saveName(), "Stations.LOG");
+  EXPECT_EQ(List(kSubPositionList)->saveName(), "Position List.TXT");
+  EXPECT_EQ(List(kSubRdfList)->saveName(), "RDF.LOG");
+  EXPECT_EQ(list->lines().capacity(), static_cast<std::int32_t>(rig.state.stations.capacity()));
+  EXPECT_EQ(List(kSubWhenHeardList)->LineHeightFor({10, 3, 0}), 55);
+  EXPECT_EQ(list->LineHeightFor({10, 3, 1}), 16) << "the font's line height + 2";
+}
+
+TEST_F(StationListTest, RebuildAppendsNewStationsAtTheEndInTableOrder) {
+  Hear("W2BBB>APRS:!4000.00N/07400.00W-");
+  Hear("K1AAA>APRS:!4100.00N/07300.00W-");
+  auto list = List(kSubStationList);
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"W2BBB", "K1AAA"}));
+  list->SortBy(1);
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1AAA", "W2BBB"}));
+  Hear("N3CCC>APRS:>hello");
+  list->Redraw();
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1AAA", "W2BBB", "N3CCC"})) << "a sorted list is not re-sorted";
+}
+
+// The sort table of the station list: each column and its key.
+TEST_F(StationListTest, StationListSortsByEachColumn) {
+  const int a = Hear("K1AAA>APRS:!4100.00N/07300.00W>", 10);
+  const int b = Hear("W2BBB>APRS:!4000.00N/07400.00W-", 10);
+  const int c = Hear("N3CCC>APRS:!4000.00N\\07400.00W#", 0);  // heard in the same second as W2BBB
+  S(a).packetsHeard = 5;
+  S(b).packetsHeard = 9;
+  S(c).packetsHeard = 1;
+  S(a).lastHeard = 100;
+  S(b).lastHeard = 200;
+  S(c).lastHeard = 200;
+  S(b).statusText = "alpha";
+  S(c).statusText = "mike";
+  S(a).statusText = "zulu status";
+  auto list = List(kSubStationList);
+  struct Row {
+    int column;
+    std::vector<std::string> order;
+  };
+  const Row rows[] = {
+      {0, {"N3CCC", "W2BBB", "K1AAA"}},  // symbol codes "#" < "-" < ">"
+      {1, {"K1AAA", "N3CCC", "W2BBB"}},
+      {2, {"N3CCC", "W2BBB", "K1AAA"}},
+      {3, {"W2BBB", "K1AAA", "N3CCC"}},  // most packets first
+      {4, {"N3CCC", "W2BBB", "K1AAA"}},  // newest first; same second by call sign
+      {5, {"W2BBB", "N3CCC", "K1AAA"}},  // status texts "alpha" < "mike" < "zulu status"
+  };
+  for (const Row& row : rows) {
+    list->SortBy(row.column);
+    EXPECT_EQ(Calls(*list), row.order) << "column " << row.column;
+  }
+  const int beeps = effects.beeps;
+  list->SortBy(6);
+  EXPECT_EQ(effects.beeps, beeps + 1) << "a column without key beeps";
+}
+
+TEST_F(StationListTest, PositionListDistanceSortPutsStationsWithPositionFirst) {
+  const int far = Hear("K1FAR>APRS:!4100.00N/07300.00W-");
+  const int none = Hear("K1NON>APRS:>no position");
+  const int near = Hear("K1NEA>APRS:!4000.00N/07400.00W-");
+  S(far).distance = 90;
+  S(near).distance = 3;
+  S(none).distance = 0;
+  auto list = List(kSubPositionList);
+  list->SortBy(8);
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NEA", "K1FAR", "K1NON"}));
+  list->SortBy(5);  // latitude value, least: north first (a station without position has 0)
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NON", "K1FAR", "K1NEA"}));
+}
+
+TEST_F(StationListTest, MetricUnitsShowMilesTimesEightFifths) {
+  const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W-");
+  S(i).distance = 100;
+  services.settings.metricUnits = true;
+  auto list = List(kSubPositionList);
+  EXPECT_EQ(list->ColumnTexts(S(i))[8], "160");
+  services.settings.metricUnits = false;
+  EXPECT_EQ(List(kSubPositionList)->ColumnTexts(S(i))[8], "100");
+}
+
+TEST_F(StationListTest, FindIsCaseInsensitiveOnTheTypedText) {
+  Hear("W2BBB>APRS:>x");
+  Hear("K1ABC>APRS:>x");
+  Hear("K1DEF>APRS:>x");
+  auto list = List(kSubStationList);
+  EXPECT_EQ(list->FindFrom("k1", 0), 1);
+  EXPECT_EQ(list->FindFrom("k1", 2), 2);
+  EXPECT_EQ(list->FindFrom("k1", 3), -1);
+  list->Find("k1");
+  list->FindAgain();
+  list->FindAgain();
+  EXPECT_EQ(list->lines().currentLine(), 1) << "find again wraps to the first match";
+}
+
+TEST_F(StationListTest, FlaggingWithFAddsToTheFlaggedListAndFAgainRemoves) {
+  Hear("W2BBB>APRS:>x");
+  const int k = Hear("K1ABC>APRS:>x");
+  auto stations = List(kSubStationList);
+  auto flagged = List(kSubFlaggedList);
+  EXPECT_EQ(flagged->lines().lineCount(), 0);
+  stations->SelectLine(1, ClearOthers::Yes);
+  EXPECT_TRUE(stations->DoKeyDown({'f', kModNone}));
+  EXPECT_EQ(S(k).flaggedFlag, 'F');
+  flagged->Redraw();
+  EXPECT_EQ(Calls(*flagged), (std::vector<std::string>{"K1ABC"}));
+  stations->DoKeyDown({'F', kModNone});
+  flagged->Redraw();
+  EXPECT_EQ(flagged->lines().lineCount(), 0);
+  EXPECT_FALSE(stations->DoKeyDown({'f', kModControl})) << "Control-F is the window's Find, not the flag key";
+}
+
+TEST_F(StationListTest, KeysChangeTheSelectedStations) {
+  const int a = Hear("K1AAA>APRS:!4100.00N/07300.00W>");
+  const int b = Hear("W2BBB>APRS:!4000.00N/07400.00W-");
+  auto list = List(kSubStationList);
+  list->SelectAll();
+  list->DoKeyDown({'4', kModNone});
+  EXPECT_EQ(S(a).trackColour, 4);
+  list->DoKeyDown({'8', kModNone});
+  EXPECT_EQ(S(b).trackColour, 24);
+  list->DoKeyDown({'a', kModNone});
+  EXPECT_EQ(S(a).movementAlarm, 'A');
+  list->DoKeyDown({'w', kModNone});
+  list->DoKeyDown({'d', kModNone});
+  EXPECT_EQ(S(b).warningFlag, 'W');
+  EXPECT_EQ(S(b).dangerFlag, 'D');
+  list->DoKeyDown({'t', kModNone});
+  EXPECT_TRUE(S(a).buffers.hasTrack());
+  EXPECT_EQ(S(a).trackFlag, 'T');
+  auto tracks = List(kSubTrackList);
+  EXPECT_EQ(tracks->lines().lineCount(), 2);
+  list->DoKeyDown({'c', kModNone});
+  EXPECT_EQ(S(a).movementAlarm, 0);
+  EXPECT_EQ(S(b).dangerFlag, 0);
+  EXPECT_FALSE(S(a).buffers.hasTrack());
+  tracks->Redraw();
+  EXPECT_EQ(tracks->lines().lineCount(), 0);
+  list->DoKeyDown({'o', kModNone});
+  EXPECT_EQ(S(a).badgeCode, badge::kObject);
+  EXPECT_FALSE(list->DoKeyDown({'z', kModNone}));
+}
+
+TEST_F(StationListTest, DeleteRemovesTheStationUntilItIsHeardAgain) {
+  Hear("K1AAA>APRS:>x");
+  const int b = Hear("W2BBB>APRS:>x");
+  auto list = List(kSubStationList);
+  list->SelectLine(1, ClearOthers::Yes);
+  list->DoKeyDown({list_key::kDelete, kModNone});
+  EXPECT_EQ(S(b).status, StationStatus::Deleted);
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1AAA"}));
+  Hear("W2BBB>APRS:>back");
+  list->Redraw();
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1AAA", "W2BBB"}));
+}
+
+TEST_F(StationListTest, StationListLineTextAndFlagString) {
+  const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W>");
+  Hear("K1AAA>APRS:>on the road", 0);
+  S(i).trackFlag = 'T';
+  S(i).flaggedFlag = 'F';
+  S(i).messagesPending = 12;
+  S(i).warningFlag = 'W';
+  auto list = List(kSubStationList);
+  const auto texts = list->ColumnTexts(S(i));
+  EXPECT_EQ(texts[2], ">/ T F+W  ");
+  EXPECT_EQ(list->GetLineText(i, 0),
+            "K1AAA\t   2\t" + ListTimeText(S(i).lastHeard) + "\t" + S(i).statusText.str());
+  EXPECT_NE(S(i).statusText.view().find("on the road"), std::string_view::npos);
+  EXPECT_EQ(List(kSubWhenHeardList)->GetLineText(i, 0), "Sorry, copy is not implemented for this window type");
+}
+
+TEST_F(StationListTest, WeatherListLineTextIsAWeatherReport) {
+  const int i = Hear("K1WX>APRS:!4100.00N/07300.00W_");
+  auto& s = S(i);
+  auto list = List(kSubWeatherList);
+  EXPECT_EQ(list->GetLineText(i, 0), "") << "no weather time, no text";
+  const auto plain = list->ColumnTexts(s);
+  EXPECT_EQ(plain[1], "K1WX");
+  EXPECT_EQ(plain[3], "");
+  EXPECT_EQ(plain[11], std::to_string(s.distance)) << "the distance shows without weather";
+  s.weatherTime = 1000;
+  s.windDirection = 225;
+  s.windSpeed = 7;
+  s.temperature = 58;
+  s.rain = {5, 12, 3};
+  s.pressure = 10142;
+  s.windGust = 14;
+  s.humidity = 71;
+  EXPECT_EQ(list->GetLineText(i, 0),
+            "K1WX     >APRS:!4100.00N/07300.00W_225/007/T058/R005/P012/B10142/G014/H071");
+  EXPECT_EQ(list->ColumnTexts(s)[4], " 0.05");
+}
+
+// A saved station list is a file of position packets: replayed through the
+// intake it gives back the same stations at the same positions.
+TEST_F(StationListTest, SavedListReplaysToTheSameStationsAndPositions) {
+  Hear("K1AAA>APRS:!4130.25N/07215.50W>");
+  Hear("W2BBB>KVX227:=4012.01S/07455.99E-");
+  Hear("N3CCC>APRS:!3959.99N\\10500.01W#");
+  Hear("N3DDD>APRS:!3959.99N310500.01Wk");  // an overlay table character
+  Hear("N3EEE>APRS:>no position yet");
+  auto list = List(kSubStationList);
+  StringTextSink sink;
+  ASSERT_EQ(list->WriteText(sink), 0);
+  // ".01" minutes is under one second and reads as 0 seconds; ".99" reads as 59.
+  EXPECT_NE(sink.text.find("W2BBB>KVNDW:!4012.00S/07455.99E-\r\n"), std::string::npos) << sink.text;
+  EXPECT_NE(sink.text.find("N3EEE>APRS:>"), std::string::npos) << "no position line for a station without one";
+
+  fakes::ReceptionRig replay;
+  for (std::string_view rest = sink.text; !rest.empty();) {
+    const std::size_t end = rest.find("\r\n");
+    ProcessMonitoredLine(replay.context, rest.substr(0, end), FromPort::Program, '0');
+    rest.remove_prefix(end + 2);
+  }
+  ASSERT_EQ(replay.state.stations.usedCount(), rig.state.stations.usedCount());
+  for (std::size_t i = 0; i < rig.state.stations.usedCount(); ++i) {
+    const Station& original = rig.state.stations[static_cast<int>(i)];
+    const int j = FindStation(replay.state.stations, original.callsign.view());
+    ASSERT_GE(j, 0) << original.callsign.str();
+    const Station& back = replay.state.stations[j];
+    EXPECT_EQ(back.latitude, original.latitude) << original.callsign.str();
+    EXPECT_EQ(back.longitude, original.longitude) << original.callsign.str();
+    EXPECT_EQ(back.hasPosition(), original.hasPosition()) << original.callsign.str();
+    if (!original.hasPosition()) continue;
+    EXPECT_EQ(back.symbolCode, original.symbolCode) << original.callsign.str();
+    EXPECT_EQ(back.symbolTable, original.symbolTable) << original.callsign.str();
+  }
+}
+
+// Received status text reaches the HTML export only as text.
+TEST_F(StationListTest, HtmlExportOfAReceivedStatusTextIsEscaped) {
+  const int i = Hear("K1AAA>APRS:>x");
+  S(i).statusText = std::string_view("<script>alert(1)</script>\xBCimg src=x\xBE");
+  auto list = List(kSubStationList);
+  StringTextSink sink;
+  ASSERT_EQ(list->WriteHtml(sink), 0);
+  EXPECT_EQ(sink.text.find("<script"), std::string::npos);
+  EXPECT_EQ(sink.text.find("<img"), std::string::npos);
+  EXPECT_NE(sink.text.find("&lt;script&gt;alert(1)&lt;/script&gt;&lt;img src=x&gt;"), std::string::npos) << sink.text;
+}
+
+TEST_F(StationListTest, OpenStationListBringsAnOpenOneToTheFront) {
+  Hear("K1AAA>APRS:!4130.25N/07215.50W>");
+  CWindow* first = OpenStationList(services, kSubStationList);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->title(), "Station List");
+  EXPECT_EQ(system.checks[8206], true);
+  CWindow* again = OpenStationList(services, kSubStationList);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(system.HostOf(first)->broughtToFront, 1);
+  auto* window = static_cast<StationListWindow*>(first);
+  EXPECT_EQ(window->buttonBar().count(), 2);
+  EXPECT_EQ(window->buttonBar().buttons()[0].helpText, "Open APRS Map for station");
+  EXPECT_EQ(OpenStationList(services, FourCC("XXXX")), nullptr);
+}
+
+TEST_F(StationListTest, MapButtonWithoutPositionBeeps) {
+  Hear("K1AAA>APRS:>no position");
+  auto* window = static_cast<StationListWindow*>(OpenStationList(services, kSubStationList));
+  ASSERT_NE(window, nullptr);
+  window->stationList().SelectLine(0, ClearOthers::Yes);
+  window->ButtonPressed(-1, window->mapButton());
+  EXPECT_EQ(system.beeps, 1);
+  ASSERT_FALSE(system.HostOf(window)->canvas.texts.empty());
+  EXPECT_EQ(system.HostOf(window)->canvas.texts.back(), "Station does not have valid lat/lon");
+}
+
+TEST_F(StationListTest, ListRefreshNoticeMarksTheOpenList) {
+  CWindow* window = OpenStationList(services, kSubStationList);
+  ASSERT_NE(window, nullptr);
+  Hear("K1AAA>APRS:>x");
+  NoticeStationListRefresh(services, kSubStationList);
+  EXPECT_TRUE(window->needsRedraw());
+  env.registry.RedrawPass();
+  auto* list = static_cast<StationListWindow*>(window);
+  EXPECT_EQ(list->stationList().lines().lineCount(), 1);
+}
+
+TEST_F(StationListTest, DoubleClickOpensTheStationInformationWindow) {
+  Hear("K1AAA>APRS:!4130.25N/07215.50W>");
+  auto* window = static_cast<StationListWindow*>(OpenStationList(services, kSubStationList));
+  ASSERT_NE(window, nullptr);
+  window->stationList().OpenLine(0, 0, 0, 1, kModNone);
+  CWindow* info = env.registry.FindWindow(kKindList, kSubStationInfo, "K1AAA");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(StationOfWindow(info), 0);
+  EXPECT_EQ(StationOfWindow(window), -1);
+  window->stationList().OpenLine(0, 0, 0, 1, kModNone);
+  EXPECT_EQ(system.HostOf(info)->broughtToFront, 1) << "an open window comes to the front";
+  window->stationList().OpenLine(0, 0, 0, 1, kModControl);
+  EXPECT_EQ(system.beeps, 1) << "no map shows the station";
+}
+
+}  // namespace
+}  // namespace korvane
