@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 
 constexpr double kEdgeEpsilon = 1e-9;
-constexpr double kLabelRangePerDegree = 300.0;  // miles of label range per degree of feature size
+constexpr double kLabelRangePerDegree = 600.0;  // miles of label range per degree of feature size
 
 // ----- reading -----
 

@@ -28,7 +28,7 @@ constexpr std::uint8_t kCoastColour = 1;    // #3f3fff
 constexpr std::uint8_t kLineColour = 1;
 constexpr std::uint8_t kBorderColour = 4;   // #bf0000
 constexpr std::uint8_t kLandFill = 131;     // #ffff80
-constexpr std::uint8_t kLabelKind = 1;      // the window's label colour
+constexpr std::uint8_t kLabelKind = 0x81;   // the window's label colour, text starting at the point
 // 1 January 2026 00:00 in seconds since 1904: a fixed date keeps the files reproducible.
 constexpr std::uint32_t kMapDate = 3850070400u;
 

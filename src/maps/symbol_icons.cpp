@@ -1,0 +1,212 @@
+#include "maps/symbol_icons.hpp"
+
+#include <cctype>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+enum class Shape { Circle, Square, Diamond, House, Triangle, Car };
+
+struct SymbolLook {
+  char code;
+  Shape shape;
+  Rgb fill;
+  const char* glyph;
+};
+
+constexpr Rgb kRed{220, 30, 30};
+constexpr Rgb kBlue{40, 70, 220};
+constexpr Rgb kGreen{20, 150, 40};
+constexpr Rgb kYellow{250, 220, 40};
+constexpr Rgb kOrange{245, 140, 20};
+constexpr Rgb kPurple{140, 50, 180};
+constexpr Rgb kGrey{150, 150, 150};
+constexpr Rgb kCyan{30, 180, 210};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+
+// The primary table's common symbols.
+constexpr SymbolLook kPrimary[] = {
+    {'!', Shape::Circle, kBlue, "!"},      // police
+    {'#', Shape::Diamond, kGreen, "D"},    // digipeater
+    {'$', Shape::Square, kGrey, "$"},      // phone
+    {'&', Shape::Diamond, kPurple, "G"},   // HF gateway
+    {'\'', Shape::Triangle, kCyan, ""},    // small aircraft
+    {'-', Shape::House, kBlue, ""},        // house
+    {'.', Shape::Circle, kRed, "x"},       // unknown position
+    {'/', Shape::Circle, kRed, ""},        // dot
+    {';', Shape::Triangle, kGreen, ""},    // campground
+    {'<', Shape::Car, kOrange, "m"},       // motorcycle
+    {'=', Shape::Car, kGrey, "="},         // railroad engine
+    {'>', Shape::Car, kRed, ""},           // car
+    {'?', Shape::Square, kGrey, "?"},      // file server
+    {'@', Shape::Circle, kPurple, "@"},    // hurricane prediction
+    {'A', Shape::Square, kWhite, "+"},     // aid station
+    {'E', Shape::Diamond, kYellow, "E"},   // eyeball
+    {'H', Shape::Square, kBlue, "H"},      // hotel
+    {'K', Shape::Square, kOrange, "K"},    // school
+    {'O', Shape::Circle, kYellow, "O"},    // balloon
+    {'R', Shape::Car, kCyan, "R"},         // recreational vehicle
+    {'U', Shape::Car, kYellow, "U"},       // bus
+    {'X', Shape::Triangle, kOrange, "X"},  // helicopter
+    {'Y', Shape::Triangle, kBlue, "Y"},    // yacht
+    {'[', Shape::Circle, kOrange, "i"},    // jogger
+    {'^', Shape::Triangle, kRed, ""},      // large aircraft
+    {'_', Shape::Circle, kBlue, "W"},      // weather station
+    {'a', Shape::Car, kWhite, "+"},        // ambulance
+    {'b', Shape::Circle, kGreen, "b"},     // bicycle
+    {'f', Shape::Car, kRed, "F"},          // fire truck
+    {'j', Shape::Car, kGreen, "j"},        // jeep
+    {'k', Shape::Car, kBlue, "k"},         // truck
+    {'l', Shape::Square, kGrey, "l"},      // area
+    {'n', Shape::Diamond, kRed, "N"},      // node
+    {'r', Shape::Diamond, kCyan, "r"},     // repeater
+    {'s', Shape::Triangle, kBlue, "s"},    // ship
+    {'u', Shape::Car, kGrey, "u"},         // truck (18 wheeler)
+    {'v', Shape::Car, kPurple, "v"},       // van
+    {'y', Shape::House, kGreen, "y"},      // house with yagi
+};
+
+// The alternate table's common symbols.
+constexpr SymbolLook kAlternate[] = {
+    {'#', Shape::Diamond, kGreen, "#"},   // digipeater, overlayable
+    {'&', Shape::Diamond, kPurple, "&"},  // gateway
+    {'-', Shape::House, kOrange, ""},     // house on other power
+    {'>', Shape::Car, kBlue, ""},         // car, overlayable
+    {'_', Shape::Circle, kGreen, "W"},    // weather site
+    {'a', Shape::Diamond, kRed, "a"},     // ARES / RACES
+    {'n', Shape::Triangle, kRed, "!"},    // red triangle
+    {'u', Shape::Car, kOrange, "u"},      // truck
+    {'\'', Shape::Triangle, kRed, "!"},   // crash site
+};
+
+const SymbolLook* Find(const SymbolLook* table, std::size_t n, char code) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (table[i].code == code) return &table[i];
+  }
+  return nullptr;
+}
+
+Rgb TextOn(Rgb fill) {
+  const int light = fill.red * 3 + fill.green * 6 + fill.blue;
+  return light > 1400 ? kBlack : kWhite;
+}
+
+void Centred(Canvas& canvas, std::string_view text, Point topLeft, int size, Rgb colour) {
+  if (text.empty()) return;
+  canvas.ForeColourRgb(colour);
+  canvas.TextSize(size);
+  const int w = canvas.TextWidth(text);
+  canvas.MoveTo(topLeft.h + (kSymbolSquare - w) / 2, topLeft.v + kSymbolSquare / 2 + size / 2 - 1);
+  canvas.DrawText(text);
+}
+
+void DrawShape(Canvas& canvas, Shape shape, Rgb fill, Point t) {
+  const Rect box{t.v + 1, t.h + 1, t.v + kSymbolSquare - 1, t.h + kSymbolSquare - 1};
+  canvas.PenSize(1, 1);
+  switch (shape) {
+    case Shape::Circle:
+      canvas.ForeColourRgb(fill);
+      canvas.PaintOval(box);
+      canvas.ForeColourRgb(kBlack);
+      canvas.FrameOval(box);
+      break;
+    case Shape::Square:
+      canvas.ForeColourRgb(fill);
+      canvas.PaintRect(box);
+      canvas.ForeColourRgb(kBlack);
+      canvas.FrameRect(box);
+      break;
+    case Shape::Diamond: {
+      const std::vector<Point> d = {{t.h + 8, t.v}, {t.h + 16, t.v + 8}, {t.h + 8, t.v + 16}, {t.h, t.v + 8}};
+      canvas.ForeColourRgb(fill);
+      canvas.PaintPolygon(d);
+      canvas.ForeColourRgb(kBlack);
+      canvas.MoveTo(d[3].h, d[3].v);
+      for (const Point& p : d) canvas.LineTo(p.h, p.v);
+      break;
+    }
+    case Shape::House: {
+      const std::vector<Point> h = {{t.h + 8, t.v + 1}, {t.h + 15, t.v + 7}, {t.h + 13, t.v + 7}, {t.h + 13, t.v + 15},
+                                    {t.h + 3, t.v + 15}, {t.h + 3, t.v + 7}, {t.h + 1, t.v + 7}};
+      canvas.ForeColourRgb(fill);
+      canvas.PaintPolygon(h);
+      canvas.ForeColourRgb(kBlack);
+      canvas.MoveTo(h.back().h, h.back().v);
+      for (const Point& p : h) canvas.LineTo(p.h, p.v);
+      break;
+    }
+    case Shape::Triangle: {
+      const std::vector<Point> tri = {{t.h + 8, t.v + 1}, {t.h + 15, t.v + 14}, {t.h + 1, t.v + 14}};
+      canvas.ForeColourRgb(fill);
+      canvas.PaintPolygon(tri);
+      canvas.ForeColourRgb(kBlack);
+      canvas.MoveTo(tri.back().h, tri.back().v);
+      for (const Point& p : tri) canvas.LineTo(p.h, p.v);
+      break;
+    }
+    case Shape::Car: {
+      const Rect body{t.v + 5, t.h + 1, t.v + 12, t.h + 15};
+      const Rect cabin{t.v + 2, t.h + 4, t.v + 6, t.h + 12};
+      canvas.ForeColourRgb(fill);
+      canvas.PaintRect(cabin);
+      canvas.PaintRect(body);
+      canvas.ForeColourRgb(kBlack);
+      canvas.FrameRect(body);
+      canvas.PaintOval({t.v + 11, t.h + 3, t.v + 15, t.h + 7});
+      canvas.PaintOval({t.v + 11, t.h + 9, t.v + 15, t.h + 13});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+bool IsOverlayTable(char table) { return std::isalnum(static_cast<unsigned char>(table)) != 0; }
+
+int SymbolIconNumber(char table, char code) {
+  const int c = static_cast<unsigned char>(code);
+  const int value = table == '/' ? kPrimaryIconBase + c : kAlternateIconBase + c;
+  if (c < 0 || c > 255) return kAlternateIconBase;
+  return value;
+}
+
+void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
+  const Rgb fore = canvas.foreColour();
+  const bool primary = table == '/';
+  const SymbolLook* look = primary ? Find(kPrimary, std::size(kPrimary), code)
+                                   : Find(kAlternate, std::size(kAlternate), code);
+  if (look != nullptr) {
+    DrawShape(canvas, look->shape, look->fill, topLeft);
+    Centred(canvas, look->glyph, topLeft, 9, TextOn(look->fill));
+  } else {
+    // Any other code: its character in a white circle (primary) or a green
+    // square (alternate).
+    const Rgb fill = primary ? kWhite : Rgb{200, 240, 200};
+    DrawShape(canvas, primary ? Shape::Circle : Shape::Square, fill, topLeft);
+    const char glyph[2] = {std::isprint(static_cast<unsigned char>(code)) ? code : '?', '\0'};
+    Centred(canvas, glyph, topLeft, 9, kBlack);
+  }
+  if (IsOverlayTable(table)) {
+    // The overlay character sits in a small white box in the lower right.
+    const Rect box{topLeft.v + 7, topLeft.h + 8, topLeft.v + 16, topLeft.h + 16};
+    canvas.ForeColourRgb(kWhite);
+    canvas.PaintRect(box);
+    canvas.ForeColourRgb(kBlack);
+    canvas.FrameRect(box);
+    canvas.TextSize(8);
+    const char glyph[2] = {table, '\0'};
+    canvas.MoveTo(box.left + 2, box.bottom - 2);
+    canvas.DrawText(glyph);
+  }
+  canvas.ForeColourRgb(fore);
+}
+
+void DrawBalloonPeak(Canvas& canvas, Point t) {
+  DrawShape(canvas, Shape::Triangle, kYellow, t);
+  Centred(canvas, "^", t, 9, kBlack);
+}
+
+}  // namespace korvane
