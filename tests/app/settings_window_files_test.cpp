@@ -269,3 +269,38 @@ TEST(WindowLocations, ServesTheWindowFramework) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(WindowFilesTruncated, EveryPrefixOfAFileIsReadWithinItsBytes) {
+  WindowConfigRecord map;
+  map.kind = FourCC("MAPW");
+  map.mapFileName = "Boston.map";
+  map.movingMapCall = "K1ABC";
+  const std::string file = EncodeWindowConfiguration({map, map, map});
+  for (std::size_t length = 0; length <= file.size(); length += 13) {
+    const std::string prefix = file.substr(0, length);
+    const WindowConfigFile read =
+        DecodeWindowConfiguration({reinterpret_cast<const std::uint8_t*>(prefix.data()), prefix.size()});
+    if (length < 4) {
+      EXPECT_EQ(read.status, WindowConfigStatus::InvalidMagic) << length;
+      continue;
+    }
+    const std::size_t expected = length > 512 ? (length - 512) / 1024 : 0;
+    EXPECT_EQ(read.records.size(), expected) << length;
+  }
+
+  WindowLocations table;
+  table.StoreRectangle(FourCC("LIST"), FourCC("STAL"), {1, 2, 3, 4});
+  table.StoreRectangle(FourCC("TERM"), 0, {5, 6, 7, 8});
+  const std::string bytes = table.SaveBytes();
+  for (std::size_t length = 0; length <= bytes.size(); length += 11) {
+    WindowLocations back;
+    back.Load({reinterpret_cast<const std::uint8_t*>(bytes.data()), length});
+    EXPECT_EQ(back.ReadRectangle(FourCC("TERM"), 0).has_value(), length >= 528 + 8) << length;
+  }
+}
+
+}  // namespace
+}  // namespace korvane
