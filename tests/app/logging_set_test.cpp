@@ -164,5 +164,28 @@ TEST(LogSetFiles, TogglingAprsLoggingTwiceAppendsToTheSameDatedFile) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(LogSetFiles, LogsFolderThatIsAFileMakesEveryLogFailWithABeep) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("korvane-nologs-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(WriteWholeFile((folder / "Logs").string(), "not a folder"), 0);
+  {
+    ProgramFolder programFolder(folder.string());
+    FileTable table;
+    ProgramFolderLogFiles opener(programFolder, table);
+    ManualClock clock(Seconds(1999, 4, 2, 12, 0, 0));
+    CountingBeeper beeper;
+    LogSet logs(opener, clock, beeper);
+    EXPECT_FALSE(logs.Toggle(LogKind::Aprs));
+    EXPECT_FALSE(logs.Open(LogKind::Station));
+    EXPECT_EQ(beeper.beeps, 2);
+    EXPECT_EQ(logs.MenuCheckMarks(), (std::array<bool, kMenuLogCount>{}));
+    EXPECT_EQ(table.openCount(), 0);
+    logs.LogAprsLine("K1ABC>APRS:>lost");  // closed: nothing happens
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace korvane
