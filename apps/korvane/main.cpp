@@ -1,14 +1,17 @@
-// Korvane: assembles the application state and the main frame, then runs
-// the event loop.
+// Korvane: assembles the application state, the shell and the main frame,
+// runs the event loop, then shuts down.
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/application_state.hpp"
+#include "app/menu/command_ids.hpp"
 #include "app/program_folder_setup.hpp"
+#include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
 
@@ -26,7 +29,23 @@ int main(int argc, char* argv[]) {
 
   korvane::SystemClock clock;
   korvane::ApplicationState state(folder, clock);
-  korvane::MainFrame frame(state);
-  frame.show();
-  return QApplication::exec();
+  korvane::ApplicationShell shell(state);
+  korvane::MainFrame frame(state, &shell);
+  frame.ShowMaximisedFrame();
+
+  shell.Start(frame);
+  if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
+  if (shell.LoadStartWindows()) {
+    // A fresh installation starts with one map window filling the frame.
+    QTimer::singleShot(0, &frame, [&state, &frame] {
+      state.commands.Dispatch(korvane::kCmdNewMapSquare);
+      state.commands.Dispatch(korvane::kCmdTile);
+      frame.updateActions();
+    });
+  }
+  frame.updateActions();
+  frame.startTimers();
+  const int code = QApplication::exec();
+  shell.ShutDown();
+  return state.shell.quitRequested ? state.shell.exitCode : code;
 }

@@ -1,8 +1,22 @@
 #include "app/application_state.hpp"
 
+#include "ui/empty_map_window.hpp"
+
 namespace korvane {
 
 ApplicationState::ApplicationState(std::string programFolderHostPath, Clock& clockToUse)
-    : programFolder(std::move(programFolderHostPath)), clock(clockToUse) {}
+    : programFolder(std::move(programFolderHostPath)),
+      clock(clockToUse),
+      errors(clockToUse),
+      beeper(windows),
+      logFiles(programFolder, files),
+      logs(logFiles, clockToUse, beeper),
+      locationStore_(windowLocations) {
+  windows.locations = &locationStore_;
+  windows.errorLog = &errors;
+  newMapWindow = [](ApplicationState& state) -> std::unique_ptr<CWindow> {
+    return std::make_unique<EmptyMapWindow>(state.windows, state.windows.ScreenSize());
+  };
+}
 
 }  // namespace korvane

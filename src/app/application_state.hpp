@@ -1,28 +1,70 @@
 // The application state: every table of the running program in one object.
 //
 // `main` creates one and passes it by reference; tests create a fresh one
-// each. Later subsystems add their tables here (station table, packet
-// history, message table, settings record, map catalogue, own weather, GPS
-// state, ...), never as globals.
+// each. The pieces of the program keep their tables here, never as
+// globals.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/logging/error_log.hpp"
+#include "app/logging/log_file.hpp"
+#include "app/logging/log_set.hpp"
+#include "app/logging/packet_statistics.hpp"
+#include "app/menu/menu_command_table.hpp"
+#include "app/settings/settings_record.hpp"
+#include "app/settings/window_locations.hpp"
+#include "app/startup/shell_adapters.hpp"
+#include "app/startup/shell_switches.hpp"
+#include "app/tick/tick_runner.hpp"
+#include "core/reception_state.hpp"
+#include "maps/map_catalogue.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_table.hpp"
 #include "platform/memory_accounting.hpp"
 #include "platform/program_folder.hpp"
+#include "ui/cwindow.hpp"
+#include "ui/window_environment.hpp"
 
 namespace korvane {
 
+struct ApplicationState;
+
+// Creates a new map window ("New Map Square"); the map view replaces the
+// shell's empty stand-in by setting `newMapWindow`.
+using MapWindowFactory = std::function<std::unique_ptr<CWindow>(ApplicationState&)>;
+
 struct ApplicationState {
   explicit ApplicationState(std::string programFolderHostPath, Clock& clockToUse);
+  ApplicationState(const ApplicationState&) = delete;
+  ApplicationState& operator=(const ApplicationState&) = delete;
 
   ProgramFolder programFolder;
   Clock& clock;
   FileTable files;
   MemoryAccounting memory;
+
+  SettingsRecord settings;
+  WindowLocations windowLocations;
+  ReceptionState reception;
+  PacketStatistics statistics;
+  ErrorLog errors;
+  MapCatalogue maps;
+
+  WindowEnvironment windows;
+  MenuCommandTable commands;
+  TickState tick;
+  ShellSwitches shell;
+  MapWindowFactory newMapWindow;
+
+  EnvironmentBeeper beeper;
+  ProgramFolderLogFiles logFiles;
+  LogSet logs;
+
+ private:
+  SettingsWindowLocationStore locationStore_;
 };
 
 }  // namespace korvane

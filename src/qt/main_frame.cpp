@@ -1,49 +1,259 @@
 #include "qt/main_frame.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 #include "app/application_state.hpp"
+#include "app/menu/command_ids.hpp"
+#include "app/menu/shell_commands.hpp"
+#include "app/startup/application_shell.hpp"
+#include "app/startup/startup_routine.hpp"
+#include "qt/window_host_system.hpp"
 
 namespace korvane {
 
-MainFrame::MainFrame(ApplicationState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+namespace {
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string Bytes(const QString& s) { return s.toStdString(); }
+}  // namespace
+
+MainFrame::MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* parent)
+    : QMainWindow(parent), state_(state), shell_(shell) {
   setWindowTitle(QStringLiteral("Korvane"));
   mdi_ = new QMdiArea(this);  // owned by the frame through Qt's parent
   setCentralWidget(mdi_);
+  system_ = new MdiWindowSystem(*mdi_, state_.windows, this);
+  system_->SetActionLookup([this](int command) -> QAction* {
+    const auto it = actions_.find(command);
+    return it != actions_.end() ? it->second : nullptr;
+  });
+  state_.windows.system = system_;
+  state_.windows.alerts.SetPresenter(this);
   createMenus();
-  createTimers();
+  createFunctionKeys();
   resize(1024, 700);
 }
 
+MainFrame::~MainFrame() {
+  // The windows go before the state's references to the frame do.
+  mdi_->closeAllSubWindows();
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) delete sub;
+  state_.windows.alerts.SetPresenter(nullptr);
+  state_.windows.system = nullptr;
+}
+
 void MainFrame::createMenus() {
-  // The main menu bar, in its fixed order. Commands appear here as their
-  // owners are built; a command without an owner is not offered.
-  const char* titles[] = {"&File", "&Edit", "&Settings", "&Logging", "&Maps",
-                          "&Display", "&Lists", "&Windows", "&Help"};
-  for (const char* title : titles) {
-    QMenu* m = menuBar()->addMenu(QString::fromLatin1(title));
-    m->setObjectName(QString::fromLatin1(title).remove('&'));
+  for (const MenuPopup& popup : MainMenuLayout()) {
+    QMenu* m = menuBar()->addMenu(Text(popup.title));
+    m->setObjectName(Text(popup.title).remove('&'));
+    addEntries(m, popup.entries);
   }
-  QAction* exit = menu(QStringLiteral("File"))->addAction(QStringLiteral("E&xit"));
-  exit->setShortcut(QKeySequence::Quit);
-  connect(exit, &QAction::triggered, this, &QWidget::close);
+  // Every popup refreshes its enabled states and check marks as it opens.
+  for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
+    connect(m, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+  }
+  updateActions();
+}
+
+void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& e : entries) {
+    switch (e.kind) {
+      case MenuEntryKind::Separator: menu->addSeparator(); break;
+      case MenuEntryKind::Submenu: {
+        QMenu* sub = menu->addMenu(Text(e.text));
+        sub->setObjectName(Text(e.text).remove('&'));
+        addEntries(sub, e.children);
+        break;
+      }
+      case MenuEntryKind::Dynamic: dynamicMenus_[e.dynamic] = menu; break;
+      case MenuEntryKind::Command: {
+        QString text = Text(e.text);
+        // The shortcut is shown only: the window (Control keys) or the frame
+        // (function keys) acts on it.
+        if (!e.shortcut.empty()) text += QLatin1Char('\t') + Text(e.shortcut);
+        QAction* a = menu->addAction(text);
+        a->setData(e.command);
+        const int command = e.command;
+        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+        actions_.emplace(command, a);
+        break;
+      }
+    }
+  }
+}
+
+void MainFrame::rebuildDynamic() {
+  if (dynamicGeneration_ == state_.commands.dynamicGeneration()) return;
+  dynamicGeneration_ = state_.commands.dynamicGeneration();
+  for (auto& [which, menu] : dynamicMenus_) {
+    for (QAction* a : dynamicActions_[which]) {
+      for (auto it = actions_.begin(); it != actions_.end();) {
+        it = it->second == a ? actions_.erase(it) : std::next(it);
+      }
+      menu->removeAction(a);
+      a->deleteLater();
+    }
+    dynamicActions_[which].clear();
+    for (const DynamicMenuItem& item : state_.commands.DynamicItems(which)) {
+      QAction* a = menu->addAction(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())));
+      const int command = item.command;
+      connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+      actions_.emplace(command, a);
+      dynamicActions_[which].push_back(a);
+    }
+  }
+}
+
+void MainFrame::updateActions() {
+  rebuildDynamic();
+  for (auto& [command, action] : actions_) {
+    action->setEnabled(state_.commands.IsEnabled(command));
+    const std::optional<bool> checked = state_.commands.IsChecked(command);
+    action->setCheckable(checked.has_value() || action->isCheckable());
+    if (checked) action->setChecked(*checked);
+  }
+}
+
+std::vector<QAction*> MainFrame::actionsFor(int command) const {
+  std::vector<QAction*> found;
+  const auto [first, last] = actions_.equal_range(command);
+  for (auto it = first; it != last; ++it) found.push_back(it->second);
+  return found;
 }
 
 QMenu* MainFrame::menu(const QString& title) const {
   return menuBar()->findChild<QMenu*>(title, Qt::FindDirectChildrenOnly);
 }
 
-void MainFrame::createTimers() {
-  tick_.setInterval(1000);
-  connect(&tick_, &QTimer::timeout, this, &MainFrame::OneSecondTick);
-  tick_.start();
+void MainFrame::runCommand(int command) {
+  const Qt::MouseButtons buttons = QApplication::mouseButtons();
+  state_.commands.Dispatch({command, buttons.testFlag(Qt::RightButton) ? MenuButton::Right : MenuButton::Left});
+  updateActions();  // "Course and Speed" and every other check mark refreshed after a command
 }
 
-void MainFrame::OneSecondTick() {
-  ++ticks_;
-  (void)state_;
+void MainFrame::createFunctionKeys() {
+  for (int n = 1; n <= 7; ++n) {
+    auto* plain = new QShortcut(QKeySequence(Qt::Key_F1 + (n - 1)), this);  // owned by the frame
+    plain->setContext(Qt::ApplicationShortcut);
+    connect(plain, &QShortcut::activated, this, [this, n] {
+      HandleFunctionKey(state_, n, false);
+      updateActions();
+    });
+  }
+  auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+  closeKey->setContext(Qt::ApplicationShortcut);
+  connect(closeKey, &QShortcut::activated, this, [this] { HandleFunctionKey(state_, 4, true); });
+}
+
+void MainFrame::ShowMaximisedFrame() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  showMaximized();
+  raise();
+  activateWindow();  // the frame receives the focus
+}
+
+void MainFrame::startTimers() {
+  if (shell_ == nullptr) return;
+  secondTimer_.setInterval(kSecondTimerMs);
+  mapRefreshTimer_.setInterval(kMapRefreshTimerMs);
+  minuteTimer_.setInterval(kMinuteTimerMs);
+  connect(&secondTimer_, &QTimer::timeout, this, [this] { shell_->OnSecondTimer(); });
+  connect(&mapRefreshTimer_, &QTimer::timeout, this, [this] { shell_->OnMapRefreshTimer(); });
+  connect(&minuteTimer_, &QTimer::timeout, this, [this] { shell_->OnMinuteTimer(); });
+  secondTimer_.start();
+  mapRefreshTimer_.start();
+  minuteTimer_.start();
+}
+
+void MainFrame::TileWindows() { mdi_->tileSubWindows(); }
+void MainFrame::CascadeWindows() { mdi_->cascadeSubWindows(); }
+
+void MainFrame::ArrangeIcons() {
+  // Minimised windows in a row along the bottom of the document area.
+  int left = 0;
+  const int bottom = mdi_->viewport()->height();
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    if (!sub->isMinimized()) continue;
+    sub->move(left, bottom - sub->height());
+    left += sub->width();
+  }
+}
+
+void MainFrame::ShowAboutBox() {
+  if (about_ != nullptr) {
+    about_->raise();
+    return;
+  }
+  auto* box = new QDialog(this);  // owned by the frame; deleted on close
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowTitle(QStringLiteral("About Korvane"));
+  box->setObjectName(QStringLiteral("AboutBox"));
+  auto* layout = new QVBoxLayout(box);
+  auto* version = new QLabel(Text(AboutVersionLine()), box);
+  QFont big = version->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  version->setFont(big);
+  version->setAlignment(Qt::AlignCenter);
+  auto* release = new QLabel(Text(kReleaseInformation), box);
+  release->setAlignment(Qt::AlignCenter);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+  connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+  layout->addWidget(version);
+  layout->addWidget(release);
+  layout->addWidget(buttons);
+  box->setMinimumWidth(320);
+  box->setModal(false);
+  box->show();
+  about_ = box;
+}
+
+void MainFrame::Quit() {
+  quitting_ = true;
+  close();
+  QApplication::exit(state_.shell.exitCode);
+}
+
+std::string MainFrame::AskSaveFileName(std::string_view title, std::string_view proposedName) {
+  const QString start = Text(state_.programFolder.hostFolder()) + QLatin1Char('/') + Text(proposedName);
+  return Bytes(QFileDialog::getSaveFileName(this, Text(title), start));
+}
+
+std::string MainFrame::AskOpenFileName(std::string_view title) {
+  return Bytes(QFileDialog::getOpenFileName(this, Text(title), Text(state_.programFolder.hostFolder())));
+}
+
+void MainFrame::ShowModalAlert(std::string_view title, std::string_view text) {
+  QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void MainFrame::Beep() { QApplication::beep(); }
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  if (!quitting_ && confirmation_ == QuitConfirmation::Ask) {
+    const auto answer = QMessageBox::question(this, QStringLiteral("Korvane"),
+                                              QStringLiteral("Are you sure you want to quit Korvane"),
+                                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok) {
+      event->ignore();
+      return;
+    }
+  }
+  quitting_ = true;
+  event->accept();
 }
 
 }  // namespace korvane

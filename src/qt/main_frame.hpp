@@ -1,36 +1,89 @@
 // The main frame "Korvane": a QMainWindow holding the document windows in a
-// QMdiArea, the main menu bar and the one-second tick.
+// QMdiArea, the main menu built from the menu layout, the function keys,
+// the timers, the alert box and the About box. Every command goes through
+// the command table; an item whose command has no owner is disabled.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
+#include <map>
+#include <vector>
+
+#include "app/menu/frame_operations.hpp"
+#include "app/menu/main_menu_layout.hpp"
+#include "ui/alert_box.hpp"
+
+class QAction;
+class QDialog;
 class QMdiArea;
 class QMenu;
 
 namespace korvane {
 
 struct ApplicationState;
+class ApplicationShell;
+class MdiWindowSystem;
 
-class MainFrame final : public QMainWindow {
+enum class QuitConfirmation { Ask, DoNotAsk };
+
+class MainFrame final : public QMainWindow, public FrameOperations, public AlertPresenter {
   Q_OBJECT
 
  public:
-  explicit MainFrame(ApplicationState& state, QWidget* parent = nullptr);
+  MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* parent = nullptr);
+  ~MainFrame() override;
 
   QMdiArea* mdiArea() const { return mdi_; }
   QMenu* menu(const QString& title) const;
-  long ticks() const { return ticks_; }
+  // Every action carrying the command (3205 has two items).
+  std::vector<QAction*> actionsFor(int command) const;
+  void updateActions();
+  // Shows the frame maximised (also where no window manager maximises it).
+  void ShowMaximisedFrame();
+  // Starts the 1 s, 10 s and 60 s timers.
+  void startTimers();
+  void setQuitConfirmation(QuitConfirmation c) { confirmation_ = c; }
+  QDialog* aboutBox() const { return about_; }
+
+  // FrameOperations
+  void TileWindows() override;
+  void CascadeWindows() override;
+  void ArrangeIcons() override;
+  void ShowAboutBox() override;
+  void Quit() override;
+  std::string AskSaveFileName(std::string_view title, std::string_view proposedName) override;
+  std::string AskOpenFileName(std::string_view title) override;
+
+  // AlertPresenter
+  void ShowModalAlert(std::string_view title, std::string_view text) override;
+  void Beep() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void createMenus();
-  void createTimers();
-  void OneSecondTick();
+  void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
+  void rebuildDynamic();
+  void createFunctionKeys();
+  void runCommand(int command);
 
   ApplicationState& state_;
+  ApplicationShell* shell_;
   QMdiArea* mdi_ = nullptr;
-  QTimer tick_;
-  long ticks_ = 0;
+  MdiWindowSystem* system_ = nullptr;
+  std::multimap<int, QAction*> actions_;
+  std::map<DynamicMenu, QMenu*> dynamicMenus_;
+  std::map<DynamicMenu, std::vector<QAction*>> dynamicActions_;
+  long dynamicGeneration_ = -1;
+  QTimer secondTimer_;
+  QTimer mapRefreshTimer_;
+  QTimer minuteTimer_;
+  QPointer<QDialog> about_;
+  QuitConfirmation confirmation_ = QuitConfirmation::Ask;
+  bool quitting_ = false;
 };
 
 }  // namespace korvane

@@ -1,0 +1,160 @@
+#include "app/menu/shell_commands.hpp"
+
+#include "app/application_state.hpp"
+#include "app/menu/command_ids.hpp"
+#include "app/logging/logging_commands.hpp"
+#include "app/replay/log_import.hpp"
+#include "app/replay/replay_commands.hpp"
+#include "app/replay/simulation.hpp"
+#include "app/sound/sound_commands.hpp"
+#include "app/settings/master_mode.hpp"
+#include "app/settings/preferences_file.hpp"
+#include "app/settings/window_configuration.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+
+namespace {
+
+using Run = std::function<void(const CommandInvocation&)>;
+using Query = std::function<bool()>;
+
+CommandHandler Handler(Run run, Query enabled = {}, Query checked = {}) {
+  return CommandHandler{std::move(run), std::move(enabled), std::move(checked)};
+}
+
+// A command on the active window: enabled while there is one.
+void RegisterOnActive(ApplicationState& state, int command, void (*act)(CWindow&)) {
+  state.commands.Register(command, Handler(
+                                       [&state, act](const CommandInvocation&) {
+                                         if (CWindow* w = state.windows.registry.active()) act(*w);
+                                       },
+                                       [&state] { return state.windows.registry.active() != nullptr; }));
+}
+
+void ActivateNextWindow(ApplicationState& state) {
+  CWindow* next = state.windows.registry.NextWindow();
+  if (next == nullptr) return;
+  state.windows.registry.SetActive(next);
+  if (next->host() != nullptr) next->host()->BringToFront();
+}
+
+}  // namespace
+
+void RedrawMapWindows(ApplicationState& state) {
+  state.windows.registry.ForEach([](CWindow& w) {
+    if (w.kind() == kKindMap) w.Redraw();
+  });
+}
+
+void RegisterShellCommands(ApplicationState& state, FrameOperations& frame) {
+  MenuCommandTable& t = state.commands;
+  t.Register(kCmdAbout, Handler([&frame](const CommandInvocation&) { frame.ShowAboutBox(); }));
+  t.Register(kCmdExit, Handler([&state, &frame](const CommandInvocation&) {
+               state.shell.exitCode = 0;
+               state.shell.quitRequested = true;
+               frame.Quit();
+             }));
+  RegisterOnActive(state, kCmdSave, [](CWindow& w) { w.Save(); });
+  RegisterOnActive(state, kCmdClose, [](CWindow& w) { w.Close(); });
+  RegisterOnActive(state, kCmdCopy, [](CWindow& w) { w.Copy(); });
+  RegisterOnActive(state, kCmdSelectAll, [](CWindow& w) { w.SelectAll(); });
+  RegisterOnActive(state, kCmdFind, [](CWindow& w) { w.Find(); });
+  RegisterOnActive(state, kCmdFindAgain, [](CWindow& w) { w.FindAgain(); });
+  // Print needs the printing driver common to all windows.
+  t.Register(kCmdPrint, Handler(
+                            [&state](const CommandInvocation&) {
+                              if (CWindow* w = state.windows.registry.active()) w->Print();
+                            },
+                            [&state] {
+                              return state.windows.registry.active() != nullptr &&
+                                     static_cast<bool>(state.windows.printDriver);
+                            }));
+  t.Register(kCmdSaveWindowConfig, Handler([&state, &frame](const CommandInvocation&) {
+               const std::string path = frame.AskSaveFileName(kSaveWindowConfigTitle, kWindowConfigFileName);
+               if (path.empty()) return;
+               if (SaveWindowConfiguration(state, path) != 0) state.windows.alerts.Show("Unable to save", path);
+             }));
+
+  t.Register(kCmdAutoRefreshMaps, Handler(
+                                      [&state](const CommandInvocation&) {
+                                        state.shell.autoMapRefresh = !state.shell.autoMapRefresh;
+                                        state.tick.mapRefreshCountdown = 0;
+                                      },
+                                      {}, [&state] { return state.shell.autoMapRefresh; }));
+  t.Register(kCmdCourseAndSpeed, Handler(
+                                     [&state](const CommandInvocation&) {
+                                       state.shell.courseAndSpeed = !state.shell.courseAndSpeed;
+                                       RedrawMapWindows(state);
+                                     },
+                                     {}, [&state] { return state.shell.courseAndSpeed; }));
+
+  t.Register(kCmdNextWindow, Handler([&state](const CommandInvocation&) { ActivateNextWindow(state); },
+                                     [&state] { return state.windows.registry.count() > 0; }));
+  t.Register(kCmdNewMapSquare, Handler([&state](const CommandInvocation&) {
+               if (state.newMapWindow) OpenWindow(state.newMapWindow(state));
+             }));
+  t.Register(kCmdCascade, Handler([&frame](const CommandInvocation&) { frame.CascadeWindows(); }));
+  t.Register(kCmdTile, Handler([&frame](const CommandInvocation&) { frame.TileWindows(); }));
+  t.Register(kCmdArrangeIcons, Handler([&frame](const CommandInvocation&) { frame.ArrangeIcons(); }));
+  t.Register(kCmdResetWindowLocations, Handler([&state, &frame](const CommandInvocation&) {
+               state.windowLocations.Reset();
+               frame.CascadeWindows();
+             }));
+}
+
+void RegisterMasterModeCommands(ApplicationState& state) {
+  for (int command = kMasterModeFirstCommand; command <= kMasterModeLastCommand; ++command) {
+    state.commands.Register(command, Handler(
+                                         [&state](const CommandInvocation& c) {
+                                           if (auto mode = MasterModeFromCommand(c.command)) {
+                                             SetMasterMode(state.settings, *mode);
+                                             RedrawMapWindows(state);
+                                           }
+                                         },
+                                         {},
+                                         [&state, command] {
+                                           return MasterModeCommand(CurrentMasterMode(state.settings)) == command;
+                                         }));
+  }
+}
+
+void RegisterOwnerCommands(ApplicationState& state, FrameOperations& frame, Simulation& simulation,
+                           ReplayTargets& targets, const WindowConfigurationOpeners& openers) {
+  RegisterLoggingCommands(state.commands, state.logs);
+  RegisterSoundCommands(state.commands, state.settings,
+                        [&state] { SavePreferences(state.settings, state.programFolder); });
+  ReplayCommandHooks hooks;
+  hooks.chooseFile = [&frame](OpenDialogPurpose purpose) {
+    return frame.AskOpenFileName(purpose == OpenDialogPurpose::Simulation ? "Simulate" : "Open");
+  };
+  hooks.openOther = [&state, &openers](OpenAction action, const std::string& path) {
+    if (action == OpenAction::LoadWindowConfiguration) LoadWindowConfiguration(state, openers, path);
+  };
+  RegisterReplayCommands(state.commands, simulation, targets, state.beeper, std::move(hooks));
+}
+
+bool HandleFunctionKey(ApplicationState& state, int functionKey, bool controlDown) {
+  CWindow* active = state.windows.registry.active();
+  switch (functionKey) {
+    case 1: return state.commands.Dispatch(kCmdHelpWindow);
+    case 2: return state.commands.Dispatch(kCmdSendPositionNow);
+    case 3:
+      if (active == nullptr) return false;
+      active->Find();
+      return true;
+    case 4:
+      if (!controlDown || active == nullptr) return false;
+      active->Close();
+      return true;
+    case 5:
+      if (active == nullptr) return false;
+      if (active->host() != nullptr) active->host()->Invalidate();
+      return true;
+    case 6: return state.commands.Dispatch(kCmdNextWindow);
+    case 7: return state.commands.Dispatch(kCmdNewMessage);
+    default: return false;
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,59 @@
+#include "app/startup/application_shell.hpp"
+
+#include "app/application_state.hpp"
+#include "app/logging/history_events.hpp"
+#include "app/menu/shell_commands.hpp"
+#include "app/settings/window_configuration.hpp"
+
+namespace korvane {
+
+ApplicationShell::ApplicationShell(ApplicationState& state)
+    : state_(state),
+      startup_(state),
+      tickWork_(state),
+      tick_(state.tick, state.clock, tickWork_),
+      simulation_(startup_.replayTargets(), state.beeper) {
+  tickWork_.SetSimulation(&simulation_);
+}
+
+void ApplicationShell::Start(FrameOperations& frame) {
+  RunStartupRoutine(startup_);
+  RegisterShellCommands(state_, frame);
+  RegisterMasterModeCommands(state_);
+  RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
+}
+
+bool ApplicationShell::ShouldShowAboutBox() const {
+  const SettingsRecord& s = state_.settings;
+  const bool autoOpen = s.autoOpenHf != 0 || s.autoOpenVhf != 0 || s.autoOpenGps != 0 || s.autoOpenWeather != 0 ||
+                        s.autoOpenRdf != 0;
+  const bool quiet = s.startupQuiet1 != 0 || s.startupQuiet2 != 0 || s.startupQuiet3 != 0;
+  return !autoOpen && !quiet;
+}
+
+bool ApplicationShell::LoadStartWindows() {
+  LoadWindowConfiguration(state_, openers_, state_.programFolder.HostPath(kWindowConfigFileName));
+  return state_.windows.registry.count() == 0;
+}
+
+void ApplicationShell::OnSecondTimer() {
+  // The ports marked for automatic opening would open here on the first
+  // tick; there is no serial port table in the program yet.
+  tick_.OnSecondTimer({});
+}
+
+void ApplicationShell::OnMapRefreshTimer() {
+  tick_.OnMapRefreshTimer(state_.shell.autoMapRefresh, [this] { RedrawMapWindows(state_); });
+}
+
+void ApplicationShell::OnMinuteTimer() {
+  tick_.OnMinuteTimer(state_.shell.autoMapRefresh, [this] { RedrawMapWindows(state_); });
+}
+
+void ApplicationShell::ShutDown() {
+  state_.windowLocations.SaveFileIfChanged(state_.programFolder);
+  LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder};
+  LoggingShutDown(histories, WeatherPortState::Closed);
+}
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+// The shell of the running program: the start-up routine, the command
+// wiring, the first windows, the timers' work and the shut-down, over one
+// application state. The Qt frame drives it; main only assembles.
+#pragma once
+
+#include <memory>
+
+#include "app/menu/frame_operations.hpp"
+#include "app/replay/simulation.hpp"
+#include "app/startup/application_startup.hpp"
+#include "app/startup/window_configuration_restore.hpp"
+#include "app/tick/application_tick_work.hpp"
+#include "app/tick/tick_runner.hpp"
+
+namespace korvane {
+
+struct ApplicationState;
+
+class ApplicationShell {
+ public:
+  explicit ApplicationShell(ApplicationState& state);
+
+  // Runs the start-up routine and registers the commands of every piece
+  // that is part of the program.
+  void Start(FrameOperations& frame);
+  // The About box shows unless a port opens automatically or a start-up
+  // suppression flag is set.
+  bool ShouldShowAboutBox() const;
+  // Loads "Korvane.CFG"; returns true when no window exists afterwards, so
+  // that the frame runs "New Map Square" and "Tile" once it is shown.
+  bool LoadStartWindows();
+
+  void OnSecondTimer();
+  void OnMapRefreshTimer();
+  void OnMinuteTimer();
+
+  // Window locations and histories saved.
+  void ShutDown();
+
+  WindowConfigurationOpeners& openers() { return openers_; }
+  ApplicationStartup& startup() { return startup_; }
+  Simulation& simulation() { return simulation_; }
+
+ private:
+  ApplicationState& state_;
+  ApplicationStartup startup_;
+  ApplicationTickWork tickWork_;
+  TickRunner tick_;
+  Simulation simulation_;
+  WindowConfigurationOpeners openers_;
+};
+
+}  // namespace korvane

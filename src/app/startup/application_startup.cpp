@@ -1,0 +1,143 @@
+#include "app/startup/application_startup.hpp"
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "app/application_state.hpp"
+#include "app/menu/menu_command_table.hpp"
+#include "app/replay/log_import.hpp"
+#include "app/settings/master_mode.hpp"
+#include "app/settings/preferences_file.hpp"
+#include "app/settings/settings_defaults.hpp"
+#include "maps/map_catalogue.hpp"
+#include "maps/map_read_effects.hpp"
+
+namespace korvane {
+
+namespace {
+
+// Map reading messages go to the alert box.
+class AlertMapReadEffects final : public MapReadEffects {
+ public:
+  explicit AlertMapReadEffects(WindowEnvironment& env) : env_(env) {}
+  void Alert(std::string_view text) override { env_.alerts.Show(text); }
+  void Beep() override { env_.Beep(); }
+  void SetBusyCursor(bool) override {}
+
+ private:
+  WindowEnvironment& env_;
+};
+
+// The local date and time a host file was last written, if it exists.
+std::optional<DateTimeRecord> FileStamp(const std::string& hostPath) {
+  struct stat info {};
+  if (hostPath.empty() || ::stat(hostPath.c_str(), &info) != 0) return std::nullopt;
+  std::tm local{};
+  const std::time_t t = info.st_mtime;
+  if (::localtime_r(&t, &local) == nullptr) return std::nullopt;
+  DateTimeRecord d;
+  d.year = static_cast<std::int16_t>(local.tm_year + 1900);
+  d.month = static_cast<std::int16_t>(local.tm_mon + 1);
+  d.day = static_cast<std::int16_t>(local.tm_mday);
+  d.hour = static_cast<std::int16_t>(local.tm_hour);
+  d.minute = static_cast<std::int16_t>(local.tm_min);
+  d.second = static_cast<std::int16_t>(local.tm_sec);
+  return d;
+}
+
+}  // namespace
+
+ApplicationStartup::ApplicationStartup(ApplicationState& state)
+    : state_(state), effects_(state), targets_(state, effects_) {}
+
+void ApplicationStartup::InitialisePlatform() {
+  state_.windows.registry.SetActive(nullptr);
+  state_.tick.clockSeconds = state_.clock.CurrentSeconds();
+}
+
+void ApplicationStartup::FillSettingsDefaults() { SetSettingsDefaults(state_.settings); }
+
+void ApplicationStartup::CreateLogsFolder() {
+  std::error_code ignored;
+  const std::string logs = state_.programFolder.HostPath(":Logs");
+  if (!logs.empty() && !std::filesystem::exists(logs, ignored)) std::filesystem::create_directories(logs, ignored);
+}
+
+void ApplicationStartup::ReadPreferencesAndLocations() {
+  preferencesRead_ = LoadPreferences(state_.settings, state_.programFolder);
+  state_.windowLocations.LoadFile(state_.programFolder);
+}
+
+void ApplicationStartup::AdjustLoadedSettings() {
+  // The upgrade rules go first: they look at the version that wrote the file
+  // before the adjustments touch the record.
+  UpgradeSettings(state_.settings);
+  ApplyStartupAdjustments(state_.settings);
+  FillReceptionSettings(state_);
+}
+
+void ApplicationStartup::NormaliseOwnSymbolTable() {
+  state_.settings.symbolTable = NormaliseSymbolTable(state_.settings.symbolTable);
+}
+
+void ApplicationStartup::CheckMasterMode() {
+  // "Radio Dir Finding Extras" is never kept; it falls back to "Normal Ham Operation".
+  if (CurrentMasterMode(state_.settings) == MasterMode::RadioDirectionFinding) state_.settings.masterMode = 0;
+  if (CurrentMasterMode(state_.settings) == MasterMode::Space) {
+    state_.windows.alerts.Show("You have space mode enabled.", "Please make sure this is what you want");
+  }
+}
+
+void ApplicationStartup::ClearRunTimeSwitches() {
+  state_.shell.autoMapRefresh = false;
+  state_.shell.deadReckoning = false;
+  state_.shell.courseAndSpeed = true;
+}
+
+void ApplicationStartup::CopyAutomaticFlagging() { FillReceptionSettings(state_); }
+
+void ApplicationStartup::BuildMapsMenu() {
+  AlertMapReadEffects effects(state_.windows);
+  BuildMapArray(state_.programFolder.HostPath(":Maps"), state_.maps, effects);
+  std::vector<DynamicMenuItem> items;
+  if (!state_.maps.menus.empty()) {
+    for (const MapMenuItem& item : state_.maps.menus.front().items) {
+      if (item.submenu < 0) items.push_back({item.title, item.command});
+    }
+  }
+  state_.commands.SetDynamicItems(DynamicMenu::MapNames, std::move(items));
+}
+
+void ApplicationStartup::CheckDataFolders() {
+  const auto warnings = CheckDataFolderTable(
+      [](const void* c, std::string_view path) {
+        const auto* folder = static_cast<const ProgramFolder*>(c);
+        FileSpec spec;
+        if (folder->MakeFileSpec(path, spec) != 0) return false;
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(spec.hostPath, ignored);
+      },
+      &state_.programFolder);
+  for (const std::string& w : warnings) state_.windows.alerts.Show(w);
+}
+
+void ApplicationStartup::OpenAutomaticLogs() { state_.logs.OpenChosen(state_.settings); }
+
+void ApplicationStartup::LoadHistories() {
+  state_.statistics.Load(state_.programFolder);
+  // The tick starts from the time the statistics history was last brought
+  // up to date, so a restart within the same day (and hour) keeps it.
+  const DateTimeRecord now = state_.clock.CurrentTime();
+  state_.tick.memory = ResumeTickMemory(FileStamp(state_.programFolder.HostPath(kStatisticsFileName)), now);
+}
+
+void ApplicationStartup::FinishStartup() {
+  state_.tick.clockSeconds = state_.clock.CurrentSeconds();
+  state_.tick.now = SecondsToDate(state_.tick.clockSeconds);
+}
+
+void ApplicationStartup::ReplayStartupLog() { korvane::ReplayStartupLog(state_.programFolder, targets_); }
+
+}  // namespace korvane

@@ -1,0 +1,55 @@
+// The start-up steps of the running program. A step whose owning piece is
+// not part of the program yet does nothing (its body says which piece).
+#pragma once
+
+#include "app/startup/reception_wiring.hpp"
+#include "app/startup/startup_routine.hpp"
+
+namespace korvane {
+
+struct ApplicationState;
+
+class ApplicationStartup final : public StartupWork {
+ public:
+  explicit ApplicationStartup(ApplicationState& state);
+
+  void InitialisePlatform() override;
+  void AllocateDataTables() override {}  // the tables are allocated with the state
+  void InitialisePortTable() override {}  // no serial port table in the program yet
+  void FillSettingsDefaults() override;
+  void CreateLogsFolder() override;
+  void ReadPreferencesAndLocations() override;
+  void ResetWeatherStation() override {}  // no weather station driver yet
+  void AdjustLoadedSettings() override;
+  void BuildTransmitPaths() override {}     // no transmit schedule yet
+  void FeedOwnPositionReport() override {}  // no outgoing report builder yet
+  void NormaliseOwnSymbolTable() override;
+  void CheckMasterMode() override;
+  void UpgradeOlderSettings() override {}  // run with the adjustments (the settings code's order)
+  void ClearRunTimeSwitches() override;
+  void ApplySerialSettings() override {}  // no serial port table yet
+  void CopyAutomaticFlagging() override;
+  void LoadAlternatePaths() override {}  // no transmit schedule yet ("AltPath.txt")
+  void BuildMapsMenu() override;
+  void CheckDataFolders() override;
+  void SetStartupValues() override {}  // set with the adjustments
+  void SetPortRoleFlags() override {}  // no serial port table yet
+  void OpenAutomaticLogs() override;
+  void LoadHistories() override;
+  void LoadGlobalLabels() override {}  // no global label files yet
+  void LoadCountyList() override {}    // no county list yet
+  void FinishStartup() override;
+  void ReplayStartupLog() override;
+
+  bool preferencesRead() const { return preferencesRead_; }
+  ReceptionEffects& effects() { return effects_; }
+  IntakeReplayTargets& replayTargets() { return targets_; }
+
+ private:
+  ApplicationState& state_;
+  ApplicationReceptionEffects effects_;
+  IntakeReplayTargets targets_;
+  bool preferencesRead_ = false;
+};
+
+}  // namespace korvane

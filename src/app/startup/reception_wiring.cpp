@@ -1,0 +1,52 @@
+#include "app/startup/reception_wiring.hpp"
+
+#include "app/application_state.hpp"
+#include "app/settings/own_position.hpp"
+#include "core/line_intake.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+
+void ApplicationReceptionEffects::NoticeListRefresh(FourCharCode listKind) {
+  state_.windows.registry.MarkKindForRebuild(kKindList, listKind);
+}
+
+void ApplicationReceptionEffects::RedrawStationOnMaps(int) {
+  state_.windows.registry.ForEach([](CWindow& w) {
+    if (w.kind() == kKindMap) w.SetNeedsRedraw(true);
+  });
+}
+
+bool ApplicationReceptionEffects::StationLogOpen() { return state_.logs.IsOpen(LogKind::Station); }
+
+void ApplicationReceptionEffects::WriteStationLog(std::string_view line) {
+  state_.logs.WriteLine(LogKind::Station, line);
+}
+
+void ApplicationReceptionEffects::CountPacketStatistics(char portCode) {
+  state_.statistics.CountPacket(portCode, state_.clock.CurrentTime());
+}
+
+void ApplicationReceptionEffects::ShowStatusLine0(std::string_view text) {
+  if (CWindow* w = state_.windows.registry.active()) w->ShowStatus(text, 0, 0);
+}
+
+void IntakeReplayTargets::TakeMonitoredLine(std::string_view line, char portCode) {
+  ReceptionContext context{state_.reception, effects_, state_.clock, nullptr, nullptr};
+  ProcessMonitoredLine(context, line, FromPort::Program, portCode);
+}
+
+void FillReceptionSettings(ApplicationState& state) {
+  const SettingsRecord& s = state.settings;
+  ReceptionSettings& r = state.reception.settings;
+  r.ownCallsign = s.callSign;
+  r.stationTimeOutHours = s.stationTimeOutHours;
+  r.utcOffsetHours = s.utcOffset;
+  r.ownPosition = OwnPositionIsSet(s) ? InternalPoint{s.ownLongitudeValue, s.ownLatitudeValue} : InternalPoint{};
+  // Step 18: the two automatic-flagging choices become their run-time switches.
+  r.autoFlagMacs = s.autoFlagMacs != 0 ? Switch::On : Switch::Off;
+  r.autoFlagWindows = s.autoFlagWindows != 0 ? Switch::On : Switch::Off;
+  r.autoFlagUnix = s.autoFlagXWindows != 0 ? Switch::On : Switch::Off;
+}
+
+}  // namespace korvane

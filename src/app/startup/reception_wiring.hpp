@@ -1,0 +1,48 @@
+// The program's reception effects: what the line intake's effects do in
+// the running program (list refresh notices to the list windows, station
+// redraws to the map windows, the station log, the packet statistics), and
+// the intake as the sink of replayed and start-up lines.
+#pragma once
+
+#include <string_view>
+
+#include "app/replay/replay_targets.hpp"
+#include "core/reception_effects.hpp"
+#include "core/reception_state.hpp"
+
+namespace korvane {
+
+struct ApplicationState;
+
+class ApplicationReceptionEffects final : public ReceptionEffects {
+ public:
+  explicit ApplicationReceptionEffects(ApplicationState& state) : state_(state) {}
+  void NoticeListRefresh(FourCharCode listKind) override;
+  void RedrawStationOnMaps(int stationIndex) override;
+  bool StationLogOpen() override;
+  void WriteStationLog(std::string_view line) override;
+  void CountPacketStatistics(char portCode) override;
+  void ShowStatusLine0(std::string_view text) override;
+
+ private:
+  ApplicationState& state_;
+};
+
+// Replayed lines go to the intake as lines not read from a port.
+class IntakeReplayTargets final : public ReplayTargets {
+ public:
+  IntakeReplayTargets(ApplicationState& state, ReceptionEffects& effects) : state_(state), effects_(effects) {}
+  void TakeMonitoredLine(std::string_view line, char portCode) override;
+  void StartGpsFromOwnPosition() override {}          // no GPS reader in the program yet
+  void TakeNmeaSentence(std::string_view) override {}  // no GPS reader in the program yet
+  void TakeDirectionFindingLine(std::string_view) override {}  // no direction finder yet
+
+ private:
+  ApplicationState& state_;
+  ReceptionEffects& effects_;
+};
+
+// Copies the settings the intake uses from the settings record.
+void FillReceptionSettings(ApplicationState& state);
+
+}  // namespace korvane

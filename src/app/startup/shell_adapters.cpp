@@ -1,0 +1,27 @@
+#include "app/startup/shell_adapters.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace korvane {
+
+namespace {
+std::int16_t Clamp16(int v) {
+  return static_cast<std::int16_t>(std::clamp(v, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
+                                              static_cast<int>(std::numeric_limits<std::int16_t>::max())));
+}
+}  // namespace
+
+std::optional<Rect> SettingsWindowLocationStore::FindLocation(FourCharCode kind, FourCharCode subKind) const {
+  const std::optional<WindowRectangle> r = table_.ReadRectangle(kind, subKind);
+  if (!r) return std::nullopt;
+  return Rect{r->top, r->left, r->bottom, r->right};
+}
+
+void SettingsWindowLocationStore::StoreLocation(FourCharCode kind, FourCharCode subKind, const Rect& frame) {
+  table_.StoreRectangle(kind, subKind,
+                        WindowRectangle{Clamp16(frame.top), Clamp16(frame.left), Clamp16(frame.bottom),
+                                        Clamp16(frame.right)});
+}
+
+}  // namespace korvane

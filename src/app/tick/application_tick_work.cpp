@@ -1,0 +1,71 @@
+#include "app/tick/application_tick_work.hpp"
+
+#include "app/application_state.hpp"
+#include "app/logging/history_events.hpp"
+#include "app/replay/simulation.hpp"
+#include "app/tick/station_timeout.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+
+namespace {
+std::int32_t StationsInUse(const StationTable& table) {
+  std::int32_t n = 0;
+  for (const Station& s : table)
+    if (s.inUse()) ++n;
+  return n;
+}
+
+LoggingHistories Histories(ApplicationState& s) { return LoggingHistories{s.logs, s.statistics, nullptr, s.programFolder}; }
+
+// The lists rebuilt after stations timed out, in this order.
+constexpr FourCharCode kListsAfterTimeOut[] = {
+    kSubStationList, kSubPositionList, kSubWhenHeardList, kSubWeatherList, kSubShelterList, kSubHurricaneList,
+    kSubFlaggedList, kSubTrackList,    kSubTcpList,       kSubMicEList,    kSubRdfList,     kSubPathList,
+};
+}  // namespace
+
+void ApplicationTickWork::StartStatisticsDaySlot() {
+  LoggingHistories h = Histories(state_);
+  LoggingDayEvent(h, state_.tick.now, StationsInUse(state_.reception.stations));
+}
+
+void ApplicationTickWork::WriteHourStatistics() {
+  // The logging work of the hour: the statistics line, the history files
+  // and the new hour slot.
+  LoggingHistories h = Histories(state_);
+  LoggingHourEvent(h, state_.tick.now, StationsInUse(state_.reception.stations), WeatherPortState::Closed);
+}
+
+void ApplicationTickWork::ClearStationHourCounters(int hour) {
+  if (hour < 0 || hour >= static_cast<int>(kHoursPerDay)) return;
+  StationTable& table = state_.reception.stations;
+  for (int i = 0; i < static_cast<int>(table.usedCount()); ++i) table[i].hourlyCounts[static_cast<std::size_t>(hour)] = 0;
+}
+
+void ApplicationTickWork::TimeOutStations() {
+  const int gone = korvane::TimeOutStations(state_.reception.stations, state_.tick.clockSeconds,
+                                            state_.settings.stationTimeOutHours, state_.settings.callSign);
+  if (gone == 0) return;
+  for (FourCharCode list : kListsAfterTimeOut) state_.windows.registry.MarkKindForRebuild(kKindList, list);
+}
+
+WeatherStationType ApplicationTickWork::weatherStationType() const {
+  return static_cast<WeatherStationType>(state_.settings.weatherStationType);
+}
+
+void ApplicationTickWork::StartStatisticsFiveMinuteSlot() {
+  LoggingHistories h = Histories(state_);
+  LoggingMinuteEvent(h, state_.tick.now);
+}
+
+void ApplicationTickWork::RedrawMarkedWindows() { state_.windows.registry.RedrawPass(); }
+
+void ApplicationTickWork::ReadReplayLines() {
+  if (simulation_ == nullptr) return;
+  simulation_->OnSecondEvent(ReplayModifiersOf(state_.windows.ReadKeys(), state_.windows.modifiers));
+}
+
+void ApplicationTickWork::RunWindowPass() { state_.windows.registry.WindowPass(); }
+
+}  // namespace korvane

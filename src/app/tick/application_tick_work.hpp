@@ -1,0 +1,58 @@
+// The tick's work in the running program: each step calls the piece that
+// owns it; a step whose piece is not part of the program yet does nothing
+// (its body says which piece).
+#pragma once
+
+#include "app/tick/tick_work.hpp"
+
+namespace korvane {
+
+struct ApplicationState;
+class Simulation;
+
+class ApplicationTickWork final : public TickWork {
+ public:
+  explicit ApplicationTickWork(ApplicationState& state) : state_(state) {}
+
+  void StartStatisticsDaySlot() override;
+  void StoreRainBase() override {}  // no weather station driver yet
+  void WriteHourStatistics() override;
+  void SaveStatisticsHistory() override {}   // saved by the hour's logging work above
+  void SaveWeatherHistory() override {}      // saved by the hour's logging work above
+  void ShiftWeatherHourlyHistory() override {}  // no weather station driver yet
+  void ClearStationHourCounters(int hour) override;
+  void StartStatisticsHourSlot() override {}  // started by the hour's logging work above
+  void TimeOutStations() override;
+
+  WeatherStationType weatherStationType() const override;
+  bool weatherPortOpen() const override { return false; }  // no serial port table yet
+  void SendWeatherMaxRequest() override {}  // no weather station driver yet
+  void RunTransmitSchedule(const DateTimeRecord&) override {}  // no transmit schedule yet
+  void ExpireWeatherAlerts() override {}  // no weather-service alerts yet
+  void StartStatisticsFiveMinuteSlot() override;
+  void RecordFiveMinuteWeather() override {}  // no weather station driver yet
+  void SwitchHspPortsToTncs() override {}  // no serial port table yet
+  void ClearFiveMinuteStatistics(int) override {}  // the new five-minute slot starts empty
+  void AdvanceDeadReckoning() override {}  // no dead reckoning on the maps yet
+  void ShiftWeatherMinuteHistory() override {}  // no weather station driver yet
+  void SendDavisPoll() override {}  // no weather station driver yet
+
+  void RefuseTncConnections() override {}  // no TNC control yet
+  void RedrawMarkedWindows() override;
+  bool anyTncHspEnabled() const override { return false; }  // no serial port table yet
+  void SwitchHspPortsToGps() override {}
+  bool anyTncPicoEnabled() const override { return false; }  // no serial port table yet
+  void SendPicoGpsRequest() override {}
+  void ReadReplayLines() override;
+
+  void RunWindowPass() override;
+
+  // The simulation "Simulate..." reads from, when one was built.
+  void SetSimulation(Simulation* simulation) { simulation_ = simulation; }
+
+ private:
+  ApplicationState& state_;
+  Simulation* simulation_ = nullptr;
+};
+
+}  // namespace korvane
