@@ -1,0 +1,50 @@
+// The compressed position of today's stations: thirteen bytes in place of
+// the nineteen of the text position, in "!", "=", "/", "@" reports and in
+// objects and items.
+//
+//   "/5L!!<*e7>{?!"  table "/", latitude "5L!!", longitude "<*e7",
+//                    symbol ">", then "cs" = "{?" and the type byte "!".
+//
+// Latitude = 90 - v / 380926 and longitude = -180 + v / 190463 degrees, v
+// being the four base-91 characters (each "!".."{" less 33, high first).
+// The two "cs" bytes carry course and speed, the radio range ("{") or,
+// when the type byte says the fix came from a GGA sentence, the altitude;
+// a space as "c" means none of them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace korvane {
+
+inline constexpr std::size_t kCompressedPositionLength = 13;
+
+// A base-91 character lies between "!" and "{".
+constexpr bool IsBase91Character(char c) { return c >= '!' && c <= '{'; }
+
+enum class CompressedExtra : std::uint8_t { None, CourseSpeed, Range, Altitude };
+
+struct CompressedPosition {
+  std::int32_t x = 0;  // internal coordinates
+  std::int32_t y = 0;
+  char symbolTable = 0;  // "/", back-slash or an overlay ("a".."j" read as "0".."9")
+  char symbolCode = 0;
+  CompressedExtra extra = CompressedExtra::None;
+  std::int16_t course = 0;        // degrees 1..360 (360 is north)
+  std::int16_t speed = 0;         // knots, truncated
+  std::int32_t rangeMiles = 0;    // truncated
+  std::int32_t altitudeFeet = 0;  // truncated toward zero
+  bool operator==(const CompressedPosition&) const = default;
+};
+
+// True when the thirteen bytes from `offset` fit the compressed form
+// exactly: a table character "/", back-slash, "A".."Z" or "a".."j", eight
+// base-91 characters, a printable symbol code, and "cs" and the type byte
+// each a space or a base-91 character.
+bool FitsCompressedPosition(std::string_view text, std::size_t offset);
+
+// Reads the form at `offset`, or nothing when the bytes do not fit it.
+std::optional<CompressedPosition> ReadCompressedPosition(std::string_view text, std::size_t offset);
+
+}  // namespace korvane

@@ -1,0 +1,110 @@
+#include "core/report_fields.hpp"
+
+namespace korvane {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int Two(std::string_view t, std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); }
+bool AllDigits(std::string_view t) {
+  if (t.empty()) return false;
+  for (char c : t) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// Degree-minute text with ambiguity: `degrees` digits, two of minutes, ".",
+// two of hundredths, hemisphere. Blanks only from the right, at most 4.
+bool FitsCoordinate(std::string_view t, std::size_t degrees, char h1, char h2) {
+  if (t.size() != degrees + 6) return false;
+  const char hemisphere = t[degrees + 5];
+  if (hemisphere != h1 && hemisphere != h2) return false;
+  if (t[degrees + 2] != '.') return false;
+  for (std::size_t i = 0; i < degrees; ++i) {
+    if (!IsDigit(t[i])) return false;
+  }
+  // The four digits of minutes and hundredths, left to right.
+  const std::size_t places[4] = {degrees, degrees + 1, degrees + 3, degrees + 4};
+  bool blank = false;
+  for (std::size_t p : places) {
+    if (t[p] == ' ') {
+      blank = true;
+    } else if (!IsDigit(t[p]) || blank) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsSymbolTable(char c) {
+  return c == '/' || c == '\\' || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+bool HasStatusStamp(std::string_view s) {
+  // ">" first, then the stamp.
+  if (s.size() < 1 + kStatusStampLength || s[0] != '>' || s[7] != 'z') return false;
+  if (!AllDigits(s.substr(1, 6))) return false;
+  const int day = Two(s, 1), hour = Two(s, 3), minute = Two(s, 5);
+  return day >= 1 && day <= 31 && hour <= 23 && minute <= 59;
+}
+
+bool IsPositionlessWeather(std::string_view info) {
+  if (info.size() < 1 + kWeatherStampLength + 4 || info[0] != '_') return false;
+  if (!AllDigits(info.substr(1, kWeatherStampLength))) return false;
+  const char first = info[1 + kWeatherStampLength];
+  return first == 'c' || first == 's' || first == 'g' || first == 't';
+}
+
+std::int32_t PositionlessWeatherMinute(std::string_view info) {
+  if (!IsPositionlessWeather(info)) return -1;
+  const int hour = Two(info, 5), minute = Two(info, 7);
+  if (hour > 23 || minute > 59) return -1;
+  return hour * 60 + minute;
+}
+
+std::string_view ObjectNameOfField(std::string_view nine) {
+  std::string_view name = nine.substr(0, nine.size() < 9 ? nine.size() : 9);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+std::optional<ItemHead> ReadItemHead(std::string_view info) {
+  if (info.empty() || info[0] != ')') return std::nullopt;
+  for (std::size_t i = 1; i < info.size() && i <= kItemNameMaximum + 1; ++i) {
+    const char c = info[i];
+    if (c == '!' || c == '_') {
+      if (i - 1 < kItemNameMinimum) return std::nullopt;
+      return ItemHead{info.substr(1, i - 1), i, c};
+    }
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view c) {
+  if (c.size() < 7 || c[3] != '/') return std::nullopt;
+  const std::string_view course = c.substr(0, 3), speed = c.substr(4, 3);
+  const auto unknown = [](std::string_view t) { return t == "..." || t == "   "; };
+  if (!(AllDigits(course) || unknown(course)) || !(AllDigits(speed) || unknown(speed))) return std::nullopt;
+  CourseSpeed cs;
+  if (AllDigits(course)) {
+    const int v = (course[0] - '0') * 100 + Two(course, 1);
+    if (v > 360) return std::nullopt;
+    cs.course = static_cast<std::int16_t>(v);
+  }
+  if (AllDigits(speed)) cs.speed = static_cast<std::int16_t>((speed[0] - '0') * 100 + Two(speed, 1));
+  return cs;
+}
+
+bool FitsPositionText(std::string_view text, std::size_t k) {
+  if (k > text.size() || text.size() - k < 20) return false;
+  if (!IsSymbolTable(text[k + 9])) return false;
+  const char code = text[k + 19];
+  if (code < '!' || code > '~') return false;
+  return FitsCoordinate(text.substr(k + 1, 8), 2, 'N', 'S') && FitsCoordinate(text.substr(k + 10, 9), 3, 'E', 'W');
+}
+
+}  // namespace korvane

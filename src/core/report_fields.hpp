@@ -1,0 +1,56 @@
+// Small readers of today's report layouts: the status time stamp, the
+// positionless weather report, object and item names, the course/speed
+// extension of a text position, and the exact fit of a text position.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace korvane {
+
+inline constexpr std::size_t kStatusStampLength = 7;   // "DDHHMMz"
+inline constexpr std::size_t kWeatherStampLength = 8;  // "MMDDHHMM"
+inline constexpr std::size_t kItemNameMinimum = 3;
+inline constexpr std::size_t kItemNameMaximum = 9;
+
+// «>092345zNet tonight»: true when the status text begins with a
+// day-hour-minute stamp and "z" (day 01..31, hour 00..23, minute 00..59).
+bool HasStatusStamp(std::string_view statusText);
+
+// «_10090556c220s004g005t077r000p000P000h50b09900wRSW»: "_" followed by
+// eight digits of month, day, hour and minute and then a weather field
+// ("c" wind direction or "s", "g", "t" values).
+bool IsPositionlessWeather(std::string_view information);
+// Hour x 60 + minute of its stamp (-1 when the digits are out of range).
+std::int32_t PositionlessWeatherMinute(std::string_view information);
+
+// An object name: the nine bytes after ";", trailing spaces dropped (a
+// name may hold spaces and "." inside).
+std::string_view ObjectNameOfField(std::string_view nineCharacters);
+
+// An item: ")" then a name of 3 to 9 bytes ending at the first "!" (live)
+// or "_" (killed). Returns the name; `stateAt` is the index of "!"/"_".
+struct ItemHead {
+  std::string_view name;
+  std::size_t stateAt = 0;
+  char state = 0;
+};
+std::optional<ItemHead> ReadItemHead(std::string_view information);
+
+// The course/speed extension at the start of a comment: "ccc/sss" with
+// digits (or "..."/"   " for unknown), course 0..360.
+struct CourseSpeed {
+  std::int16_t course = 0;
+  std::int16_t speed = 0;
+};
+std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view comment);
+
+// True when the text position at `offset` (latitude 8 bytes, table,
+// longitude 9, symbol code) fits the standard form exactly: digits, "." and
+// hemisphere letters in their places, with position ambiguity as trailing
+// spaces (up to 4: "49  .  N" blanks the minutes) in latitude and
+// longitude alike.
+bool FitsPositionText(std::string_view text, std::size_t offset);
+
+}  // namespace korvane
