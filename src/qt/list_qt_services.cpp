@@ -1,0 +1,128 @@
+#include "qt/list_qt_services.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QImage>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "qt/qt_canvas.hpp"
+#include "ui/lists/list_print_layout.hpp"
+
+namespace korvane {
+
+namespace {
+
+QString FromBytes(std::string_view bytes) {
+  const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QString text = QString::fromUtf8(raw);
+  if (text.contains(QChar::ReplacementCharacter)) text = QString::fromLatin1(raw);
+  return text;
+}
+
+}  // namespace
+
+void QtListClipboard::SetText(std::string_view text) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromBytes(text));
+}
+
+struct QtListPrinter::Impl {
+  std::unique_ptr<QPrinter> printer;
+  QPainter painter;
+  QImage page;
+  std::unique_ptr<QtCanvas> canvas;
+  bool started = false;
+  bool failed = false;
+
+  void PlacePage() {
+    if (!canvas) return;
+    canvas.reset();  // ends the canvas's painter on the image
+    painter.drawImage(QRect(QPoint(0, 0), painter.viewport().size()), page);
+  }
+};
+
+QtListPrinter::QtListPrinter(std::unique_ptr<QPrinter> printer) : impl_(std::make_unique<Impl>()) {
+  impl_->printer = std::move(printer);
+  const QSizeF mm = impl_->printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+  width_ = PrintUnitsFromMillimetres(mm.width());
+  height_ = PrintUnitsFromMillimetres(mm.height());
+}
+
+QtListPrinter::~QtListPrinter() { Finish(); }
+
+Canvas* QtListPrinter::NewPage() {
+  Impl& p = *impl_;
+  if (p.failed) return nullptr;
+  if (!p.started) {
+    if (!p.painter.begin(p.printer.get())) {
+      p.failed = true;
+      return nullptr;
+    }
+    p.started = true;
+  } else {
+    p.PlacePage();
+    if (!p.printer->newPage()) {
+      p.failed = true;
+      return nullptr;
+    }
+  }
+  // One pixel per unit, scaled onto the printer's page when it is placed.
+  p.page = QImage(width_, height_, QImage::Format_RGB32);
+  p.page.fill(Qt::white);
+  p.canvas = std::make_unique<QtCanvas>(p.page);
+  ++pages_;
+  return p.canvas.get();
+}
+
+bool QtListPrinter::Finish() {
+  Impl& p = *impl_;
+  if (p.started) {
+    p.PlacePage();
+    p.painter.end();
+    p.started = false;
+  }
+  return !p.failed;
+}
+
+std::unique_ptr<QtListPrinter> MakePdfListPrinter(const QString& path, std::string_view document) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  printer->setDocName(FromBytes(document));
+  return std::make_unique<QtListPrinter>(std::move(printer));
+}
+
+void InstallQtListServices(ListServices& services, QtListClipboard& clipboard, QWidget* parent) {
+  services.clipboard = &clipboard;
+  services.askFindText = [parent](std::string_view previous) -> std::optional<std::string> {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, QStringLiteral("Find"), QStringLiteral("Find"), QLineEdit::Normal,
+                              FromBytes(previous), &ok);
+    if (!ok) return std::nullopt;
+    QByteArray bytes = text.toLatin1();
+    bytes.truncate(static_cast<qsizetype>(kSearchTextLength));
+    return bytes.toStdString();
+  };
+  services.makePrinter = [parent](std::string_view document) -> std::unique_ptr<ListPrinter> {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(FromBytes(document));
+    QPrintDialog dialog(printer.get(), parent);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<QtListPrinter>(std::move(printer));
+  };
+  services.today = [] {
+    const QDate d = QDate::currentDate();
+    DateTimeRecord r;
+    r.year = static_cast<std::int16_t>(d.year());
+    r.month = static_cast<std::int16_t>(d.month());
+    r.day = static_cast<std::int16_t>(d.day());
+    return r;
+  };
+}
+
+}  // namespace korvane
