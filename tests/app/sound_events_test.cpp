@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/sound/sound_events.hpp"
+#include "core/reception_effects.hpp"
 #include "platform/text_file.hpp"
 
 namespace korvane {
@@ -64,7 +65,7 @@ TEST_F(SoundEventsTest, UnknownEventShowsItsNumberAndPlaysUnknownWav) {
 
 TEST_F(SoundEventsTest, WithSoundOffTheNameStillShowsAndNothingSounds) {
   settings.soundEnabled = 0;
-  sounds.PlaySoundEvent(sound_event::kNewMessage);
+  sounds.PlaySoundEvent(3000);
   EXPECT_EQ(status.shown, (std::vector<std::string>{"New Message"}));
   EXPECT_TRUE(player.played.empty());
   EXPECT_EQ(player.beeps, 0);
@@ -73,11 +74,11 @@ TEST_F(SoundEventsTest, WithSoundOffTheNameStillShowsAndNothingSounds) {
 TEST_F(SoundEventsTest, EnableSoundTogglesTheSwitchTheEventsRead) {
   EXPECT_FALSE(ToggleEnableSound(settings));
   EXPECT_EQ(settings.soundEnabled, 0);
-  sounds.PlaySoundEvent(sound_event::kNewStation);
+  sounds.PlaySoundEvent(1002);
   EXPECT_TRUE(player.played.empty());
   EXPECT_TRUE(ToggleEnableSound(settings));
   EXPECT_EQ(settings.soundEnabled, 1);
-  sounds.PlaySoundEvent(sound_event::kNewStation);
+  sounds.PlaySoundEvent(1002);
   ASSERT_EQ(player.played.size(), 1u);
   EXPECT_EQ(std::filesystem::path(player.played[0]).filename(), "NewStat.wav");
   settings.soundEnabled = 7;  // any non-zero value is on
@@ -90,8 +91,8 @@ TEST(SoundEventsNoFolder, WithoutASoundsFolderEachEventStillBeepsAndShowsItsName
   RecordingStatus status;
   const SettingsRecord settings = Enabled();
   SoundEvents sounds(player, status, folder, settings);
-  sounds.PlaySoundEvent(sound_event::kProximityDanger);
-  sounds.PlaySoundEvent(sound_event::kTncConnected);
+  sounds.PlaySoundEvent(6006);
+  sounds.PlaySoundEvent(1001);
   EXPECT_EQ(player.played.size(), 2u);
   EXPECT_EQ(player.beeps, 2);
   EXPECT_EQ(status.shown, (std::vector<std::string>{"Proximity Danger", "TNC Connected"}));
@@ -119,6 +120,21 @@ TEST(SoundEventTable, NamesAndFilesOfEveryEvent) {
     EXPECT_EQ(SoundEventName(c.number), c.name) << c.number;
     EXPECT_EQ(SoundEventWaveFile(c.number), c.file) << c.number;
   }
+}
+
+// The numbers reception raises by name name the right events here (and
+// both headers live side by side in one file).
+TEST(SoundEventTable, ReceptionEventNumbersMatchTheTable) {
+  EXPECT_EQ(SoundEventName(sound_event::kStationMoved), "Station moved");
+  EXPECT_EQ(SoundEventName(sound_event::kTncConnected), "TNC Connected");
+  EXPECT_EQ(SoundEventName(sound_event::kNewStation), "New station");
+  EXPECT_EQ(SoundEventName(sound_event::kSelectiveQuery), "Selective Query");
+  EXPECT_EQ(SoundEventName(sound_event::kLowTempAlarm), "Low Temp alarm");
+  EXPECT_EQ(SoundEventName(sound_event::kHiTempAlarm), "Hi Temp alarm");
+  EXPECT_EQ(SoundEventName(sound_event::kDeltaTempAlarm), "Delta Temp alarm");
+  EXPECT_EQ(SoundEventName(sound_event::kProximityWarning), "Proximity Warning");
+  EXPECT_EQ(SoundEventName(sound_event::kProximityDanger), "Proximity Danger");
+  EXPECT_EQ(SoundEventName(sound_event::kHighWindAlarm), "High wind alarm");
 }
 
 // Every event's file ships in data/Sounds as a small 8 kHz mono PCM wave.

@@ -61,7 +61,7 @@ TEST(QtSoundPlayer, SoundEventsPlayThroughTheQtPlayer) {
   SettingsRecord settings;
   settings.soundEnabled = 1;
   SoundEvents sounds(player, status, folder, settings);
-  sounds.PlaySoundEvent(sound_event::kNewMessage);
+  sounds.PlaySoundEvent(3000);
   sounds.PlaySoundEvent(8002);
   EXPECT_EQ(player.currentFile(), ShippedSound("Unknown.wav"));
   QCoreApplication::processEvents();

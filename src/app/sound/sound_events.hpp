@@ -15,25 +15,6 @@
 
 namespace korvane {
 
-namespace sound_event {
-inline constexpr int kStationMoved = 1000;
-inline constexpr int kTncConnected = 1001;
-inline constexpr int kNewStation = 1002;
-inline constexpr int kNewMessage = 3000;
-inline constexpr int kNewBulletin = 3001;
-inline constexpr int kExplosion = 5000;
-inline constexpr int kSelectiveQuery = 6000;
-inline constexpr int kLowTempAlarm = 6001;
-inline constexpr int kHiTempAlarm = 6002;
-inline constexpr int kDeltaTempAlarm = 6003;
-inline constexpr int kGpsAlarm = 6004;
-inline constexpr int kProximityWarning = 6005;
-inline constexpr int kProximityDanger = 6006;
-inline constexpr int kHighWindAlarm = 8000;
-inline constexpr int kBandOpening = 8001;
-inline constexpr int kWeatherBulletin = 8003;
-}  // namespace sound_event
-
 // The menu command that toggles `soundEnabled`.
 inline constexpr int kEnableSoundCommand = 3011;
 
@@ -51,24 +32,26 @@ struct SoundEventEntry {
   std::string_view waveFile;
 };
 
-// The event table, in number order (without the "Unknown" row).
+// The event table, in number order (without the "Unknown" row). The
+// numbers are the ones the raising parts pass (core's sound_event names
+// those that reception raises).
 inline constexpr SoundEventEntry kSoundEventTable[] = {
-    {sound_event::kStationMoved, "Station moved", "Moved.wav"},
-    {sound_event::kTncConnected, "TNC Connected", "TNCConn.wav"},
-    {sound_event::kNewStation, "New station", "NewStat.wav"},
-    {sound_event::kNewMessage, "New Message", "NewMail.wav"},
-    {sound_event::kNewBulletin, "New Bulletin", "Bulletin.wav"},
-    {sound_event::kExplosion, "Explosion", "Explode.wav"},
-    {sound_event::kSelectiveQuery, "Selective Query", "SelQuery.wav"},
-    {sound_event::kLowTempAlarm, "Low Temp alarm", "LowTemp.wav"},
-    {sound_event::kHiTempAlarm, "Hi Temp alarm", "HiTemp.wav"},
-    {sound_event::kDeltaTempAlarm, "Delta Temp alarm", "DeltTemp.wav"},
-    {sound_event::kGpsAlarm, "GPS alarm", "GPSAlarm.wav"},
-    {sound_event::kProximityWarning, "Proximity Warning", "ProxWarn.wav"},
-    {sound_event::kProximityDanger, "Proximity Danger", "ProxDang.wav"},
-    {sound_event::kHighWindAlarm, "High wind alarm", "HiWind.wav"},
-    {sound_event::kBandOpening, "Band Opening", "BandOpen.wav"},
-    {sound_event::kWeatherBulletin, "Weather BLN", "WxBultn.wav"},
+    {1000, "Station moved", "Moved.wav"},
+    {1001, "TNC Connected", "TNCConn.wav"},
+    {1002, "New station", "NewStat.wav"},
+    {3000, "New Message", "NewMail.wav"},
+    {3001, "New Bulletin", "Bulletin.wav"},
+    {5000, "Explosion", "Explode.wav"},
+    {6000, "Selective Query", "SelQuery.wav"},
+    {6001, "Low Temp alarm", "LowTemp.wav"},
+    {6002, "Hi Temp alarm", "HiTemp.wav"},
+    {6003, "Delta Temp alarm", "DeltTemp.wav"},
+    {6004, "GPS alarm", "GPSAlarm.wav"},
+    {6005, "Proximity Warning", "ProxWarn.wav"},
+    {6006, "Proximity Danger", "ProxDang.wav"},
+    {8000, "High wind alarm", "HiWind.wav"},
+    {8001, "Band Opening", "BandOpen.wav"},
+    {8003, "Weather BLN", "WxBultn.wav"},
 };
 
 // The name shown for event n: the table's name, else "Unknown <n>".
