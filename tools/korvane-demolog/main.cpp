@@ -279,7 +279,9 @@ std::string Build() {
     ++weatherIndex;
   }
 
-  // Objects and items, sent by the fixed stations.
+  // Objects and items, sent by the fixed stations. Item names have all nine
+  // characters, so that readers taking the name as a fixed field and readers
+  // taking it up to the "!" agree.
   struct Thing {
     const char* sender;
     const char* name;
@@ -294,9 +296,9 @@ std::string Build() {
       {"KV7DE", "HAMFEST", false, -7.0, -3.9, '/', 'E', "Hamfest 08:00 to 14:00"},
       {"KV7DG", "AIDSTN-1", false, -1.5, -5.9, '/', '+', "First aid station"},
       {"KV7DK", "CHKPT-3", false, 5.5, 1.0, '/', '0', "Checkpoint 3 of the bike race"},
-      {"KV7DF", "PARKING", true, 1.0, 11.2, '/', 'P', "Parking for field day"},
-      {"KV7DH", "WATER", true, 4.4, -1.2, '/', 'w', "Water station"},
-      {"KV7DJ", "RADAR", true, 13.0, 2.5, '/', 'z', "Radar site"},
+      {"KV7DF", "PARKLOT-A", true, 1.0, 11.2, '/', 'P', "Parking for field day"},
+      {"KV7DH", "WATERSTN1", true, 4.4, -1.2, '/', 'w', "Water station"},
+      {"KV7DJ", "RADARSITE", true, 13.0, 2.5, '/', 'z', "Radar site"},
       {"KV7DC", "STORM-1", false, 40.0, -60.0, '\\', '@', "Storm centre, moving north-east"},
   };
   int thingIndex = 0;
