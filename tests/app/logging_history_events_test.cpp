@@ -42,7 +42,7 @@ class HistoryEventsTest : public ::testing::Test {
   CountingBeeper beeper;
   LogSet logs{files, clock, beeper};
   PacketStatistics statistics;
-  WeatherHistory weather;
+  WeatherChartHistory weather;
   ProgramFolder folder{root.string()};
   LoggingHistories histories{logs, statistics, &weather, folder};
 };
@@ -60,7 +60,7 @@ TEST_F(HistoryEventsTest, HourEventAtSundayMidnightLogsSaturdayNightAndSavesTheF
   EXPECT_FALSE(std::filesystem::exists(root / "Logs" / "WXHist.bin"));  // no weather port
   EXPECT_EQ(statistics.slot(0).hourlyStations, 12);
   LoggingShutDown(histories, WeatherPortState::Open);
-  EXPECT_EQ(std::filesystem::file_size(root / "Logs" / "WXHist.bin"), kWeatherHistoryBytes);
+  EXPECT_EQ(std::filesystem::file_size(root / "Logs" / "WXHist.bin"), kWeatherChartFileBytes);
 }
 
 TEST_F(HistoryEventsTest, HourEventWithTheStatisticsLogClosedWritesNoLine) {

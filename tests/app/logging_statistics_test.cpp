@@ -8,6 +8,7 @@
 #include "app/logging/little_endian.hpp"
 #include "app/logging/packet_statistics.hpp"
 #include "app/logging/weather_history_file.hpp"
+#include "core/weather_history.hpp"  // compiles beside the chart file's names
 #include "platform/text_file.hpp"
 
 namespace korvane {
@@ -234,26 +235,26 @@ TEST_F(HistoryFilesTest, StatisticsSaveCreatesTheFileAndLoadReadsItBack) {
 TEST_F(HistoryFilesTest, WeatherHistoryRoundTripsAsLittleEndianWords) {
   std::filesystem::create_directories(root / "Logs");  // ":logs:" finds "Logs"
   ProgramFolder folder(root.string());
-  WeatherHistory history;
+  WeatherChartHistory history;
   history.slots[0][0] = 725;
   history.slots[287][31] = -2;
   history.slots[100][12] = 10132;
-  ASSERT_EQ(SaveWeatherHistory(folder, history), file_error::kNone);
+  ASSERT_EQ(SaveWeatherChartFile(folder, history), file_error::kNone);
   std::string bytes;
   ASSERT_EQ(ReadWholeFile((root / "Logs" / "WXHist.bin").string(), bytes), file_error::kNone);
   ASSERT_EQ(bytes.size(), 18432u);
   EXPECT_EQ(GetLittle16(bytes, 0), 725u);
   EXPECT_EQ(GetLittle16(bytes, (100 * 32 + 12) * 2), 10132u);
   EXPECT_EQ(GetLittle16(bytes, 18430), 0xFFFEu);
-  WeatherHistory back;
+  WeatherChartHistory back;
   back.slots[1][1] = 9;
-  ASSERT_EQ(LoadWeatherHistory(folder, back), file_error::kNone);
+  ASSERT_EQ(LoadWeatherChartFile(folder, back), file_error::kNone);
   EXPECT_EQ(back, history);
   // A longer file gives its first 18 432 bytes; a missing one an empty history.
-  EXPECT_EQ(DecodeWeatherHistory(bytes + "extra"), history);
+  EXPECT_EQ(DecodeWeatherChartHistory(bytes + "extra"), history);
   std::filesystem::remove(root / "Logs" / "WXHist.bin");
-  EXPECT_EQ(LoadWeatherHistory(folder, back), file_error::kNotFound);
-  EXPECT_EQ(back, WeatherHistory{});
+  EXPECT_EQ(LoadWeatherChartFile(folder, back), file_error::kNotFound);
+  EXPECT_EQ(back, WeatherChartHistory{});
 }
 
 }  // namespace

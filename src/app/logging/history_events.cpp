@@ -6,7 +6,7 @@ namespace {
 void SaveHistories(LoggingHistories& histories, WeatherPortState weatherPort) {
   histories.statistics.Save(histories.folder);  // a write error is ignored
   if (histories.weatherHistory != nullptr && weatherPort == WeatherPortState::Open) {
-    SaveWeatherHistory(histories.folder, *histories.weatherHistory);
+    SaveWeatherChartFile(histories.folder, *histories.weatherHistory);
   }
 }
 }  // namespace

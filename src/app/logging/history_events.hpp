@@ -17,7 +17,7 @@ enum class WeatherPortState { Closed, Open };
 struct LoggingHistories {
   LogSet& logs;
   PacketStatistics& statistics;
-  const WeatherHistory* weatherHistory;  // nullptr while none exists
+  const WeatherChartHistory* weatherHistory;  // nullptr while none exists
   const ProgramFolder& folder;
 };
 

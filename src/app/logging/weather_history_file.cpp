@@ -5,8 +5,8 @@
 
 namespace korvane {
 
-std::string EncodeWeatherHistory(const WeatherHistory& history) {
-  std::string bytes(kWeatherHistoryBytes, '\0');
+std::string EncodeWeatherChartHistory(const WeatherChartHistory& history) {
+  std::string bytes(kWeatherChartFileBytes, '\0');
   std::size_t offset = 0;
   for (const auto& slot : history.slots) {
     for (std::int16_t word : slot) {
@@ -17,8 +17,8 @@ std::string EncodeWeatherHistory(const WeatherHistory& history) {
   return bytes;
 }
 
-WeatherHistory DecodeWeatherHistory(std::string_view bytes) {
-  WeatherHistory history;
+WeatherChartHistory DecodeWeatherChartHistory(std::string_view bytes) {
+  WeatherChartHistory history;
   std::size_t offset = 0;
   for (auto& slot : history.slots) {
     for (std::int16_t& word : slot) {
@@ -29,19 +29,19 @@ WeatherHistory DecodeWeatherHistory(std::string_view bytes) {
   return history;
 }
 
-FileError LoadWeatherHistory(const ProgramFolder& folder, WeatherHistory& history) {
+FileError LoadWeatherChartFile(const ProgramFolder& folder, WeatherChartHistory& history) {
   std::string bytes;
-  const FileError error = ReadWholeFile(folder.HostPath(kWeatherHistoryFileName), bytes);
-  history = error == file_error::kNone ? DecodeWeatherHistory(bytes) : WeatherHistory{};
+  const FileError error = ReadWholeFile(folder.HostPath(kWeatherChartFileName), bytes);
+  history = error == file_error::kNone ? DecodeWeatherChartHistory(bytes) : WeatherChartHistory{};
   return error;
 }
 
-FileError SaveWeatherHistory(const ProgramFolder& folder, const WeatherHistory& history) {
+FileError SaveWeatherChartFile(const ProgramFolder& folder, const WeatherChartHistory& history) {
   FileSpec spec;
-  const FileError specError = folder.MakeFileSpec(kWeatherHistoryFileName, spec);
+  const FileError specError = folder.MakeFileSpec(kWeatherChartFileName, spec);
   if (specError != file_error::kNone) return specError;
   MakeParentFolder(spec.hostPath);
-  return WriteWholeFile(spec.hostPath, EncodeWeatherHistory(history));
+  return WriteWholeFile(spec.hostPath, EncodeWeatherChartHistory(history));
 }
 
 }  // namespace korvane

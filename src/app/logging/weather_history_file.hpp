@@ -13,24 +13,24 @@
 
 namespace korvane {
 
-inline constexpr int kWeatherHistorySlots = 288;
-inline constexpr int kWeatherHistoryWordsPerSlot = 32;
-inline constexpr std::size_t kWeatherHistoryBytes =
-    static_cast<std::size_t>(kWeatherHistorySlots) * kWeatherHistoryWordsPerSlot * 2;
-inline constexpr std::string_view kWeatherHistoryFileName = ":logs:WXHist.bin";
+inline constexpr int kWeatherChartSlots = 288;
+inline constexpr int kWeatherChartWordsPerSlot = 32;
+inline constexpr std::size_t kWeatherChartFileBytes =
+    static_cast<std::size_t>(kWeatherChartSlots) * kWeatherChartWordsPerSlot * 2;
+inline constexpr std::string_view kWeatherChartFileName = ":logs:WXHist.bin";
 
-struct WeatherHistory {
-  using Slot = std::array<std::int16_t, kWeatherHistoryWordsPerSlot>;
-  std::array<Slot, kWeatherHistorySlots> slots{};
-  bool operator==(const WeatherHistory&) const = default;
+struct WeatherChartHistory {
+  using Slot = std::array<std::int16_t, kWeatherChartWordsPerSlot>;
+  std::array<Slot, kWeatherChartSlots> slots{};
+  bool operator==(const WeatherChartHistory&) const = default;
 };
 
-std::string EncodeWeatherHistory(const WeatherHistory& history);
+std::string EncodeWeatherChartHistory(const WeatherChartHistory& history);
 // Reads the first 18 432 bytes; a shorter file fills the words it covers.
-WeatherHistory DecodeWeatherHistory(std::string_view bytes);
+WeatherChartHistory DecodeWeatherChartHistory(std::string_view bytes);
 
 // A missing file leaves `history` all zero and returns its error.
-FileError LoadWeatherHistory(const ProgramFolder& folder, WeatherHistory& history);
-FileError SaveWeatherHistory(const ProgramFolder& folder, const WeatherHistory& history);
+FileError LoadWeatherChartFile(const ProgramFolder& folder, WeatherChartHistory& history);
+FileError SaveWeatherChartFile(const ProgramFolder& folder, const WeatherChartHistory& history);
 
 }  // namespace korvane
