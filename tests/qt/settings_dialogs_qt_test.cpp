@@ -182,3 +182,36 @@ TEST_F(SettingsDialogsQt, OpenSettingsDialogRunsModallyAndChecksAfterClosing) {
 
 }  // namespace
 }  // namespace korvane
+
+#include "qt/dialogs/settings_dialog_commands.hpp"
+
+namespace korvane {
+namespace {
+
+TEST_F(SettingsDialogsQt, TheStationCommandOpensTheDialogAndOkWritesThePreferences) {
+  MenuCommandTable commands;
+  std::vector<SettingsDialogKind> accepted;
+  RegisterSettingsDialogCommands(commands, Context(), alerts_, nullptr,
+                                 [&accepted](SettingsDialogKind kind) { accepted.push_back(kind); });
+  for (int command : {3001, 3002, 3003, 3004, 3006, 3007, 3009, 8116, 8117}) {
+    EXPECT_TRUE(commands.IsRegistered(command)) << command;
+  }
+  EXPECT_FALSE(commands.IsRegistered(3005));
+
+  std::string title;
+  QTimer::singleShot(0, [&title] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle().toStdString();
+    TypeInto(dialog->findChild<QLineEdit*>("callSign"), "W1AW");
+    dialog->findChild<QPushButton*>("OK")->click();
+  });
+  EXPECT_TRUE(commands.Dispatch(3002));
+  EXPECT_EQ(title, "Station Settings");
+  EXPECT_EQ(accepted, (std::vector<SettingsDialogKind>{SettingsDialogKind::Station}));
+  EXPECT_EQ(PreferencesBytes().substr(0, 5), std::string("W1AW\0", 5));
+  EXPECT_EQ(live_.callSign, "W1AW");
+}
+
+}  // namespace
+}  // namespace korvane
