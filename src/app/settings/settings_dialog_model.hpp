@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "app/settings/settings_record.hpp"
-#include "app/settings/window_configuration.hpp"  // AlertTexts
+#include "app/settings/alert_texts.hpp"
+#include "platform/file_error.hpp"
 #include "platform/clock.hpp"
 #include "platform/program_folder.hpp"
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings/alert_texts.hpp"
 #include "platform/file_error.hpp"
 #include "platform/four_char_code.hpp"
 
@@ -84,11 +85,6 @@ FileError WriteWindowConfigurationFile(const std::string& hostPath, const std::v
 WindowConfigFile ReadWindowConfigurationFile(const std::string& hostPath);
 
 // The alert box texts of a failed load (both empty for Loaded and NotFound).
-struct AlertTexts {
-  std::string first;
-  std::string second;
-  bool operator==(const AlertTexts&) const = default;
-};
 AlertTexts WindowConfigAlert(WindowConfigStatus status);
 
 // What one record asks the loader to open.

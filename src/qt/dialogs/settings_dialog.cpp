@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <vector>
 
 #include "ui/alert_box.hpp"
