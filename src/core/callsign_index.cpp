@@ -13,7 +13,7 @@ std::size_t SlotCountFor(std::size_t capacity) {
 }  // namespace
 
 CallsignIndex::CallsignIndex(std::size_t capacity)
-    : slots_(SlotCountFor(capacity), -1), mask_(SlotCountFor(capacity) - 1) {}
+    : slots_(SlotCountFor(capacity)), mask_(SlotCountFor(capacity) - 1) {}
 
 std::uint64_t CallsignIndex::Hash(std::string_view callsign) {
   // FNV-1a over the bytes; callsigns are short.
@@ -26,11 +26,15 @@ std::uint64_t CallsignIndex::Hash(std::string_view callsign) {
 }
 
 void CallsignIndex::Insert(std::string_view callsign, std::int32_t recordIndex) {
+  if (callsign.size() > kKeyLength) callsign = callsign.substr(0, kKeyLength);
   std::size_t slot = Hash(callsign) & mask_;
-  while (slots_[slot] >= 0) slot = (slot + 1) & mask_;
-  slots_[slot] = recordIndex;
+  while (slots_[slot].index >= 0) slot = (slot + 1) & mask_;
+  Slot& s = slots_[slot];
+  std::memcpy(s.key, callsign.data(), callsign.size());
+  s.length = static_cast<std::uint8_t>(callsign.size());
+  s.index = recordIndex;
 }
 
-void CallsignIndex::Clear() { std::fill(slots_.begin(), slots_.end(), -1); }
+void CallsignIndex::Clear() { std::fill(slots_.begin(), slots_.end(), Slot{}); }
 
 }  // namespace korvane

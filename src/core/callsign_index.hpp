@@ -1,11 +1,13 @@
 // CallsignIndex: the hash index beside the station table, so that a lookup
-// costs one hash and a comparison or two instead of a scan of the table.
-// It maps a callsign (exact bytes, case-sensitive) to its record index.
+// costs one hash and a probe or two instead of a scan of the table. It maps
+// a callsign (exact bytes, case-sensitive) to its record index and keeps a
+// copy of each callsign in its slots, so a lookup never touches the records.
 // Records are never removed from the table except all at once, so the index
 // only grows and is cleared whole.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -13,32 +15,38 @@ namespace korvane {
 
 class CallsignIndex {
  public:
+  static constexpr std::size_t kKeyLength = 10;  // a callsign has at most 9
+
   // Sized for `capacity` callsigns: open addressing at most half full.
   explicit CallsignIndex(std::size_t capacity);
 
-  // Index stored for `callsign`, or -1. `nameOf(index)` gives the callsign
-  // of a stored record, so the index keeps no copies of its own.
-  template <typename NameOf>
-  int Find(std::string_view callsign, const NameOf& nameOf) const {
+  // Record index stored for `callsign`, or -1.
+  int Find(std::string_view callsign) const {
+    if (callsign.size() > kKeyLength) return -1;
     std::size_t slot = Hash(callsign) & mask_;
     for (;;) {
-      const std::int32_t entry = slots_[slot];
-      if (entry < 0) return -1;
-      if (nameOf(entry) == callsign) return entry;
+      const Slot& s = slots_[slot];
+      if (s.index < 0) return -1;
+      if (s.length == callsign.size() && std::memcmp(s.key, callsign.data(), callsign.size()) == 0) return s.index;
       slot = (slot + 1) & mask_;
     }
   }
 
-  // Adds `recordIndex` under `callsign` (which is not yet stored).
+  // Adds `recordIndex` under `callsign` (not yet stored, at most 10 bytes).
   void Insert(std::string_view callsign, std::int32_t recordIndex);
   void Clear();
 
-  std::size_t bytes() const { return slots_.capacity() * sizeof(std::int32_t); }
+  std::size_t bytes() const { return slots_.capacity() * sizeof(Slot); }
 
   static std::uint64_t Hash(std::string_view callsign);
 
  private:
-  std::vector<std::int32_t> slots_;  // -1 empty, else record index
+  struct Slot {
+    char key[kKeyLength] = {};
+    std::uint8_t length = 0;
+    std::int32_t index = -1;  // -1 empty
+  };
+  std::vector<Slot> slots_;
   std::size_t mask_ = 0;
 };
 

@@ -19,7 +19,9 @@ class FixedText {
  public:
   static constexpr std::size_t kCapacity = N - 1;
 
-  FixedText() = default;
+  // Only the terminator is written: the bytes past the text are never read,
+  // so a fresh text costs one store, not a clear of the whole array.
+  FixedText() { data_[0] = 0; }
   FixedText(std::string_view text) { assign(text); }  // NOLINT: implicit by design
 
   FixedText& operator=(std::string_view text) {
@@ -69,7 +71,7 @@ class FixedText {
   friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
  private:
-  char data_[N] = {};
+  char data_[N];
   std::uint16_t size_ = 0;
 };
 

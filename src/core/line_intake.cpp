@@ -59,7 +59,7 @@ void ProcessMonitoredLine(ReceptionContext& context, std::string_view line, From
   if (depth == 0 && context.outcome != nullptr) context.outcome->Clear();
 
   // The line is a zero-terminated text: it ends at its first NUL.
-  if (const void* nul = std::memchr(line.data(), 0, line.size())) {
+  if (const void* nul = line.empty() ? nullptr : std::memchr(line.data(), 0, line.size())) {
     line = line.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
   }
   if (line.size() > kMaxMonitoredLineLength) line = line.substr(0, kMaxMonitoredLineLength);
@@ -85,6 +85,7 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
   ReceptionState& state = context.state;
   ++state.counters.packets;
   state.RefreshClock(context.clock);
+  state.stations.PrefetchRecord(header.source.view());
 
   const DestinationInfo destination =
       ClassifyDestination(header.destination.view(), header.information.view());

@@ -36,9 +36,12 @@ void PacketHeader::Clear() {
 // destination APRS, digipeaters WIDE2-1, qAR, IGATE and the information
 // field after the first ":" that ends an address field.
 bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
-  std::array<AddressField, kMaxAddressFields> fields;
+  // Fields are views into the line: a field's kept characters are always
+  // its first nine, contiguous in the line.
+  std::array<std::string_view, kMaxAddressFields> fields;
   std::size_t complete = 0;
-  AddressField current;
+  std::size_t fieldStart = 0;
+  std::size_t fieldLength = 0;  // characters kept, at most 9
   int starPosition = -1;
   int firstGate = -1;
   bool tcp = false;
@@ -51,26 +54,29 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
     char c = i < line.size() ? line[i] : '\0';
     if (static_cast<signed char>(c) < 32) c = '\0';
     if (!EndsField(c)) {
-      if (complete < kMaxAddressFields && current.size() < kAddressFieldLength) current.push_back(c);
+      if (complete < kMaxAddressFields && fieldLength < kAddressFieldLength) {
+        if (fieldLength == 0) fieldStart = i;
+        ++fieldLength;
+      }
       continue;
     }
     if (c == '*') starPosition = static_cast<int>(complete);
     if (complete >= kMaxAddressFields) {
-      current.clear();
+      fieldLength = 0;
       continue;  // ten fields complete: every end is ignored
     }
-    const bool oneAfterSlash = previousEnd == '/' && current.size() == 1;
-    if (!current.empty() && IsAsciiAlnum(current.at(0)) && !oneAfterSlash) {
-      const std::string_view f = current.view();
-      if (f.starts_with("WIDE")) ++header.wideCount;
-      if (f.starts_with("GATE")) {
+    const std::string_view current = line.substr(fieldStart, fieldLength);
+    const bool oneAfterSlash = previousEnd == '/' && fieldLength == 1;
+    if (fieldLength > 0 && IsAsciiAlnum(current[0]) && !oneAfterSlash) {
+      if (current.starts_with("WIDE")) ++header.wideCount;
+      if (current.starts_with("GATE")) {
         if (firstGate < 0) firstGate = static_cast<int>(complete);
         ++header.gateCount;
       }
-      if (f.starts_with("TCP")) tcp = true;
+      if (current.starts_with("TCP")) tcp = true;
       fields[complete++] = current;
     }
-    current.clear();
+    fieldLength = 0;
     previousEnd = c;
     if (c == ':') {
       informationStart = i + 1;

@@ -50,7 +50,7 @@ HistoryTrim PacketHistory::Trim() {
 
 HistoryTrim PacketHistory::Append(std::string_view text, int stationIndex, int type, char portCode,
                                   ClockSeconds now) {
-  if (const void* nul = std::memchr(text.data(), 0, text.size())) {
+  if (const void* nul = text.empty() ? nullptr : std::memchr(text.data(), 0, text.size())) {
     text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
   }
   if (text.size() > kMaxHistoryTextLength) text = text.substr(0, kMaxHistoryTextLength);

@@ -82,9 +82,14 @@ struct StationBuffers {
   void ReleaseAll();
 };
 
+// The fields every packet touches come first, so that one packet's station
+// lookup and mark-heard stay within the record's first cache lines.
 struct Station {
   CallsignText callsign;
   StationStatus status = StationStatus::Free;
+  std::uint32_t packetsHeard = 0;
+  ClockSeconds lastHeard = 0;
+  std::array<std::uint16_t, kHoursPerDay> hourlyCounts{};
   FixedText<4> state;
   FixedText<4> county;
   FixedText<9> city;
@@ -104,11 +109,9 @@ struct Station {
   char trackFlag = 0;    // 'T' while tracked
   char flaggedFlag = 0;  // 'F' when flagged
 
-  StationBuffers buffers;
   std::uint16_t telemetrySlot = 0;
 
   double trackDistance = 0.0;  // miles along the track
-  std::uint32_t packetsHeard = 0;
   std::int32_t longitude = 0;  // internal x, 0 while unknown
   std::int32_t latitude = 0;   // internal y, 0 while unknown
   std::int32_t altitude = 0;   // feet
@@ -148,7 +151,6 @@ struct Station {
   char warningFlag = 0;    // 'W'
   std::uint16_t weatherAlarmCount = 0;
   ClockSeconds firstHeard = 0;
-  ClockSeconds lastHeard = 0;
   ClockSeconds weatherTime = 0;
   ClockSeconds shelterTime = 0;
   ClockSeconds stormTime = 0;
@@ -156,13 +158,15 @@ struct Station {
   ClockSeconds reportTime = 0;
   ClockSeconds objectTime = 0;
   std::uint8_t hasWeather = 0;
-  StationText idText;
-  StationText beaconText;
+  // The texts and buffers last: the counters, position and motion above
+  // stay together in a few cache lines.
   StationText positionText;
   StationText statusText;
   StationText capabilitiesText;
+  StationText idText;
+  StationText beaconText;
   FixedText<33> objectComment;
-  std::array<std::uint16_t, kHoursPerDay> hourlyCounts{};
+  StationBuffers buffers;
   std::int16_t viewValue = 0;
   std::array<std::uint8_t, 4> viewBytes{};
   std::uint32_t undecodableCount = 0;

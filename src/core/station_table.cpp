@@ -39,9 +39,7 @@ StationTable::StationTable(std::size_t capacity)
     : records_(capacity < 1 ? 1 : capacity), index_(capacity < 1 ? 1 : capacity) {}
 
 int StationTable::Lookup(std::string_view callsign) const {
-  return index_.Find(callsign, [this](std::int32_t i) {
-    return records_[static_cast<std::size_t>(i)].callsign.view();
-  });
+  return index_.Find(callsign);
 }
 
 int StationTable::Claim(std::string_view callsign) {

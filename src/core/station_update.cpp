@@ -198,8 +198,12 @@ void ApplyReportToStation(PacketContext& packet) {
       station.symbolTable = r.symbolTable;
       station.symbolCode = r.symbolCode;
     }
-    const InternalPoint own = packet.settings().ownPosition;
-    station.distance = DistanceMiles(own.x, own.y, r.longitude, r.latitude).miles;
+    if (r.positionTextFlag) {
+      station.distance = r.distance;  // the same distance, read with the text
+    } else {
+      const InternalPoint own = packet.settings().ownPosition;
+      station.distance = DistanceMiles(own.x, own.y, r.longitude, r.latitude).miles;
+    }
     RaiseAlarms(packet, station);
     GrowTrack(packet, station);
     station.longitude = r.longitude;

@@ -68,6 +68,29 @@ TEST(DecodeTool, PrintsTheFieldsOfAPlainPosition) {
   EXPECT_EQ(second["packet"], false);
 }
 
+TEST(DecodeTool, CourseSpeedAndAltitudeAsStored) {
+  const std::string path = WriteTemporary("course.log",
+                                          "N0CALL>APRS:@092345z4903.50N/07201.75W>088/036/A=001234\n"
+                                          "N0CALL>APRS:=4903.50N/07201.75W-088/036\n"
+                                          "N0CALL>APRS:!4903.  N/0720 .  W-\n"
+                                          "N0CALL>APRS,TCPIP*:}N1CALL>APRS:>inner\n");
+  const std::vector<std::string> lines = Lines(RunTool("--port V " + path));
+  ASSERT_EQ(lines.size(), 4u);
+  const json timed = json::parse(lines[0]);
+  EXPECT_EQ(timed["course"], 88);
+  EXPECT_EQ(timed["speed"], 36);
+  EXPECT_EQ(timed["altitude_ft"], 1234);
+  const json messaging = json::parse(lines[1]);
+  EXPECT_EQ(messaging["course"], 0);  // a messaging position stops the station
+  EXPECT_EQ(messaging["speed"], 0);
+  EXPECT_FALSE(messaging.contains("altitude_ft"));
+  EXPECT_EQ(json::parse(lines[2])["ambiguity"], 3);
+  const json inner = json::parse(lines[3]);  // the encapsulated line is what was decoded
+  EXPECT_EQ(inner["source"], "N1CALL");
+  EXPECT_EQ(inner["kind"], "status");
+  EXPECT_EQ(inner["station"], 1);
+}
+
 TEST(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
   // 0xF8 (a code-page degree sign), an ESC, and a valid two-byte sequence
 // (inside the comment: trailing bytes of 128 or more are cleaned off).
