@@ -1,0 +1,315 @@
+#include "qt/map_system.hpp"
+
+#include "app/menu/command_ids.hpp"
+#include "platform/text_file.hpp"
+#include "qt/map_window.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+
+namespace {
+constexpr int kMarkBlue = 6;
+constexpr int kFindCycles = 2;
+constexpr int kMinuteTimersPerRefresh = 3;
+}  // namespace
+
+MapSystem::MapSystem(WindowEnvironment& environment, const ProgramFolder& folder)
+    : environment_(environment), folder_(folder) {}
+
+int MapSystem::BuildCatalogue() {
+  return BuildMapArray(folder_.HostPath(":Maps"), catalogue_, *this);
+}
+
+std::vector<DynamicMenuItem> MapSystem::MenuItems() const {
+  std::vector<DynamicMenuItem> items;
+  for (std::size_t k = 0; k < catalogue_.menus.size(); ++k) {
+    const MapMenu& menu = catalogue_.menus[k];
+    for (const MapMenuItem& item : menu.items) {
+      if (item.submenu >= 0) continue;
+      items.push_back({k == 0 ? item.title : menu.title + ": " + item.title, item.command});
+    }
+  }
+  return items;
+}
+
+std::vector<CMapWindow*> MapSystem::MapWindows() const {
+  std::vector<CMapWindow*> windows;
+  for (CWindow* w : environment_.registry.windows()) {
+    if (w->kind() == kKindMap) {
+      if (auto* map = dynamic_cast<CMapWindow*>(w)) windows.push_back(map);
+    }
+  }
+  return windows;
+}
+
+CMapWindow* MapSystem::FrontMapWindow() const {
+  CWindow* active = environment_.registry.active();
+  if (active != nullptr && active->kind() == kKindMap) {
+    if (auto* map = dynamic_cast<CMapWindow*>(active)) return map;
+  }
+  return nullptr;
+}
+
+CMapWindowSqr* MapSystem::OpenMapInNewWindow(std::optional<int> entry) {
+  auto window = std::make_unique<CMapWindowSqr>(*this);
+  CMapWindowSqr* map = window.get();
+  if (OpenWindow(std::move(window)) == nullptr) return nullptr;
+  const int index = entry.value_or(catalogue_.currentMap);
+  if (index >= 0 && static_cast<std::size_t>(index) < catalogue_.maps.size()) {
+    map->ReadMapFileIntoWindow(&catalogue_.maps[static_cast<std::size_t>(index)], RedrawAfterLoad::Yes);
+  } else {
+    // No such catalogue entry (an empty maps folder): the whole world, no map.
+    map->ResetView(ForcedReset::Yes);
+  }
+  return map;
+}
+
+void MapSystem::OpenMapFromMenu(int entry, ShiftHeld shift) {
+  if (entry < 0 || static_cast<std::size_t>(entry) >= catalogue_.maps.size()) return;
+  if (shift == ShiftHeld::No) {
+    if (CMapWindow* front = FrontMapWindow()) {
+      if (front->subKind() == kMapSubKindCounty) {
+        environment_.Beep();
+        return;
+      }
+      front->ReadMapFileIntoWindow(&catalogue_.maps[static_cast<std::size_t>(entry)], RedrawAfterLoad::Yes);
+      return;
+    }
+  }
+  OpenMapInNewWindow(entry);
+}
+
+int MapSystem::FindBestMapForPoint(std::int32_t x, std::int32_t y) const {
+  return korvane::FindBestMapForPoint(catalogue_, x, y);
+}
+
+CMapWindowSqr* MapSystem::OpenBestMapForPoint(std::int32_t x, std::int32_t y) {
+  const int index = FindBestMapForPoint(x, y);
+  if (index < 0) return nullptr;
+  CMapWindowSqr* map = OpenMapInNewWindow(index);
+  if (map != nullptr) {
+    map->MarkPosition(x, y, 1);
+    map->Redraw();
+  }
+  return map;
+}
+
+CMapWindow* MapSystem::FindOpenMapForPoint(std::int32_t x, std::int32_t y, bool bringToFront, bool beepWhenNone) {
+  const std::vector<CMapWindow*> windows = MapWindows();
+  std::vector<MapViewBox> views;
+  for (CMapWindow* w : windows) views.push_back({w->view().left, w->view().right, w->view().top, w->view().bottom});
+  const int found = FindSmallestViewForPoint(views, x, y);
+  if (found < 0) {
+    if (beepWhenNone) environment_.Beep();
+    return nullptr;
+  }
+  CMapWindow* map = windows[static_cast<std::size_t>(found)];
+  if (bringToFront) {
+    if (map->host() != nullptr) map->host()->BringToFront();
+    map->MarkPosition(x, y, kFindCycles);
+    map->Redraw();
+  }
+  return map;
+}
+
+void MapSystem::FindOpenMapForStation(int index) {
+  if (stations_ == nullptr || !stations_->ValidIndex(index)) return;
+  const Station& s = (*stations_)[index];
+  if (s.longitude == 0 || s.latitude == 0) return;
+  CMapWindow* map = FindOpenMapForPoint(s.longitude, s.latitude, false, true);
+  if (map == nullptr) return;
+  if (map->host() != nullptr) map->host()->BringToFront();
+  map->MarkPosition(s.longitude, s.latitude, kFindCycles);
+  map->SelectStation(index);
+}
+
+void MapSystem::OpenMapListRows(const std::vector<int>& rows) {
+  // Each selected row's map becomes the current map and opens at once, so
+  // every selected map gets its own window (not the last row's map each time).
+  for (int row : rows) {
+    if (row < 0 || static_cast<std::size_t>(row) >= catalogue_.maps.size()) continue;
+    catalogue_.currentMap = row;
+    OpenMapInNewWindow(std::nullopt);
+  }
+}
+
+void MapSystem::RedrawAll() {
+  for (CMapWindow* w : MapWindows()) w->RedrawNow();
+}
+
+void MapSystem::OnTenSecondTimer() {
+  if (autoRefresh) RedrawAll();
+}
+
+void MapSystem::OnMinuteTimer() {
+  if (++minuteTimers_ % kMinuteTimersPerRefresh == 0 && autoRefresh) RedrawAll();
+}
+
+void MapSystem::DrawStationOnAllMaps(int index, WithIcon icon) {
+  if (stations_ == nullptr || !stations_->ValidIndex(index)) return;
+  for (CMapWindow* w : MapWindows()) {
+    if (Canvas* canvas = w->BeginDrawing("DrawStationOnAllMaps", __LINE__)) {
+      DrawStation(*canvas, w->view(), (*stations_)[index], w->stationOptions(), icon, Now());
+      w->EndDrawing();
+    }
+  }
+}
+
+void MapSystem::DeadReckoningMinute() {
+  if (!deadReckoning || stations_ == nullptr) return;
+  CMapWindow* front = FrontMapWindow();
+  if (front == nullptr) return;
+  Canvas* canvas = front->BeginDrawing("DeadReckoningMinute", __LINE__);
+  if (canvas == nullptr) return;
+  for (int i = 0; stations_->ValidIndex(i); ++i) {
+    Station& s = (*stations_)[i];
+    if (!s.inUse()) continue;
+    if (const auto p = DeadReckonedPosition(s, Now())) {
+      Point pixel;
+      if (front->MapToPixelPoint(p->x, p->y, pixel)) DrawMarker(*canvas, pixel, 1, kMarkBlue, "", {});
+    }
+  }
+  front->EndDrawing();
+}
+
+std::optional<HomeView> MapSystem::HomeFileView() {
+  if (!homeFileRead_) {
+    homeFileRead_ = true;
+    std::string text;
+    if (ReadWholeFile(folder_.HostPath("Home.txt"), text) == file_error::kNone) homeView_ = ParseHomeFile(text);
+  }
+  return homeView_;
+}
+
+bool MapSystem::AllWindowsAsked() const {
+  const ModifierFlags& m = environment_.modifiers;
+  return m.shift || m.command || m.rightButton;
+}
+
+void MapSystem::ToggleOnWindows(const std::function<bool&(CMapWindow&)>& option) {
+  if (AllWindowsAsked()) {
+    for (CMapWindow* w : MapWindows()) {
+      option(*w) = !option(*w);
+      w->Redraw();
+    }
+  } else if (CMapWindow* front = FrontMapWindow()) {
+    option(*front) = !option(*front);
+    front->Redraw();
+  }
+}
+
+void MapSystem::RegisterCommands(MenuCommandTable& table) {
+  table.Register(kCmdMapBoundaries, {[this](const CommandInvocation&) {
+                                       if (CMapWindow* front = FrontMapWindow()) front->DisplayMapBoundaries();
+                                     },
+                                     {},
+                                     {}});
+  if (catalogue_.nextCommand > kFirstMapCommand) {
+    table.RegisterRange(kFirstMapCommand, catalogue_.nextCommand - 1,
+                        {[this](const CommandInvocation& c) {
+                           const int entry = catalogue_.IndexForCommand(c.command);
+                           OpenMapFromMenu(entry, environment_.ReadKeys().shift ? ShiftHeld::Yes : ShiftHeld::No);
+                         },
+                         {},
+                         {}});
+  }
+  table.SetDynamicItems(DynamicMenu::MapNames, MenuItems());
+  table.Register(kCmdNewMapSquare, {[this](const CommandInvocation&) { OpenMapInNewWindow(std::nullopt); }, {}, {}});
+  table.Register(kCmdHomeView, {[this](const CommandInvocation&) {
+                                  if (CMapWindow* front = FrontMapWindow()) front->ResetView(ForcedReset::Yes);
+                                },
+                                {},
+                                {}});
+  table.Register(kCmdAutoRefreshMaps,
+                 {[this](const CommandInvocation&) { autoRefresh = !autoRefresh; }, {}, [this] { return autoRefresh; }});
+  table.Register(kCmdDeadReckoning, {[this](const CommandInvocation&) { deadReckoning = !deadReckoning; },
+                                     {},
+                                     [this] { return deadReckoning; }});
+  struct Switch {
+    int command;
+    bool& (*field)(CMapWindow&);
+  };
+  const Switch switches[] = {
+      {kCmdStationCallSigns, [](CMapWindow& w) -> bool& { return w.stationOptions().callSigns; }},
+      {kCmdStationIcons, [](CMapWindow& w) -> bool& { return w.stationOptions().icons; }},
+      {kCmdMapLabels, [](CMapWindow& w) -> bool& { return w.mapOptions().mapLabels; }},
+      {kCmdMapSymbols, [](CMapWindow& w) -> bool& { return w.mapOptions().mapSymbols; }},
+      {kCmdFilledPolygons, [](CMapWindow& w) -> bool& { return w.mapOptions().filledPolygons; }},
+  };
+  for (const Switch& s : switches) {
+    auto field = s.field;
+    table.Register(s.command, {[this, field](const CommandInvocation&) { ToggleOnWindows(field); },
+                               {},
+                               [this, field] {
+                                 CMapWindow* front = FrontMapWindow();
+                                 return front != nullptr && field(*front);
+                               }});
+  }
+  table.Register(kCmdCourseAndSpeed, {[this](const CommandInvocation&) {
+                                        stationDefaults.courseAndSpeed = !stationDefaults.courseAndSpeed;
+                                        for (CMapWindow* w : MapWindows()) {
+                                          w->stationOptions().courseAndSpeed = stationDefaults.courseAndSpeed;
+                                          w->Redraw();
+                                        }
+                                      },
+                                      {},
+                                      [this] { return stationDefaults.courseAndSpeed; }});
+  struct Filter {
+    int command;
+    StationFilter filter;
+  };
+  const Filter filters[] = {{kCmdAllStations, StationFilter::All},
+                            {kCmdDirectStationsOnly, StationFilter::Direct},
+                            {kCmdFlaggedStationsOnly, StationFilter::Flagged},
+                            {kCmdTrackedStationsOnly, StationFilter::Tracked},
+                            {kCmdWeatherStationsOnly, StationFilter::Weather}};
+  for (const Filter& f : filters) {
+    const StationFilter filter = f.filter;
+    table.Register(f.command, {[this, filter](const CommandInvocation& c) {
+                                 CMapWindow* front = FrontMapWindow();
+                                 if (front == nullptr) return;
+                                 ChooseStationFilter(front->stationOptions(), filter);
+                                 const StationDisplayOptions chosen = front->stationOptions();
+                                 const bool all = environment_.modifiers.command || environment_.modifiers.rightButton ||
+                                                  c.button == MenuButton::Right;
+                                 for (CMapWindow* w : MapWindows()) {
+                                   if (w != front && !all) continue;
+                                   StationDisplayOptions& o = w->stationOptions();
+                                   o.allStations = chosen.allStations;
+                                   o.movementAlarm = chosen.movementAlarm;
+                                   o.flaggedOnly = chosen.flaggedOnly;
+                                   o.trackedOnly = chosen.trackedOnly;
+                                   o.weatherOnly = chosen.weatherOnly;
+                                   o.directOnly = chosen.directOnly;
+                                   w->RedrawNow();
+                                 }
+                               },
+                               {},
+                               [this, filter] {
+                                 CMapWindow* front = FrontMapWindow();
+                                 return front != nullptr && FilterItemChecked(front->stationOptions(), filter);
+                               }});
+  }
+  table.Register(kCmdCoverageCircles, {[this](const CommandInvocation&) {
+                                         if (CMapWindow* front = FrontMapWindow()) front->DoKeyDown('D');
+                                       },
+                                       {},
+                                       {}});
+  table.Register(kCmdReplayTrack, {[this](const CommandInvocation&) {
+                                     if (CMapWindow* front = FrontMapWindow()) front->DoKeyDown('R');
+                                   },
+                                   {},
+                                   {}});
+  table.Register(kCmdReplayAllTracks, {[this](const CommandInvocation&) {
+                                         CMapWindow* front = FrontMapWindow();
+                                         if (front == nullptr) return;
+                                         const bool shift = environment_.modifiers.shift;
+                                         environment_.modifiers.shift = true;
+                                         front->DoKeyDown('R');
+                                         environment_.modifiers.shift = shift;
+                                       },
+                                       {},
+                                       {}});
+}
+
+}  // namespace korvane

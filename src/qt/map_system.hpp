@@ -1,0 +1,105 @@
+// The maps of the running program: the catalogue, the defaults new map
+// windows take, the state all map windows share (the selected point, the
+// home view, auto refresh, dead reckoning) and the commands of the Maps and
+// Display menus. Plain C++ over the window framework; the shell owns one and
+// registers its commands.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/menu/menu_command_table.hpp"
+#include "core/station_table.hpp"
+#include "maps/map_catalogue.hpp"
+#include "maps/map_drawing.hpp"
+#include "maps/map_read_effects.hpp"
+#include "maps/map_view.hpp"
+#include "maps/station_plotting.hpp"
+#include "platform/clock.hpp"
+#include "platform/program_folder.hpp"
+#include "ui/window_environment.hpp"
+
+namespace korvane {
+
+class CMapWindow;
+class CMapWindowSqr;
+
+enum class ShiftHeld { No, Yes };
+
+class MapSystem : public MapReadEffects {
+ public:
+  MapSystem(WindowEnvironment& environment, const ProgramFolder& folder);
+
+  // Where stations and the time come from; either may be absent.
+  void SetStations(StationTable* stations) { stations_ = stations; }
+  void SetClock(Clock* clock) { clock_ = clock; }
+  StationTable* stations() const { return stations_; }
+  ClockSeconds Now() const { return clock_ != nullptr ? clock_->CurrentSeconds() : 0; }
+
+  // Scans the "Maps" folder (start-up, after the settings are loaded).
+  int BuildCatalogue();
+  MapCatalogue& catalogue() { return catalogue_; }
+  const MapCatalogue& catalogue() const { return catalogue_; }
+  // The Maps menu's map items, folder maps named "Folder: Map".
+  std::vector<DynamicMenuItem> MenuItems() const;
+
+  // Defaults every new map window takes (from the settings record).
+  MapDrawOptions mapDefaults;
+  StationDisplayOptions stationDefaults;
+  bool mapButtons = false;
+  // Program-wide switches.
+  bool autoRefresh = false;
+  bool deadReckoning = false;
+  // Shared by all map windows: the last clicked or found position.
+  InternalPoint selectedPoint;
+
+  // Opening maps.
+  CMapWindowSqr* OpenMapInNewWindow(std::optional<int> entry);
+  void OpenMapFromMenu(int entry, ShiftHeld shift);
+  int FindBestMapForPoint(std::int32_t x, std::int32_t y) const;
+  CMapWindowSqr* OpenBestMapForPoint(std::int32_t x, std::int32_t y);
+  CMapWindow* FindOpenMapForPoint(std::int32_t x, std::int32_t y, bool bringToFront, bool beepWhenNone);
+  void FindOpenMapForStation(int index);
+  // Map list rows opened: each selected map in its own new window.
+  void OpenMapListRows(const std::vector<int>& rows);
+
+  std::vector<CMapWindow*> MapWindows() const;
+  CMapWindow* FrontMapWindow() const;
+
+  // Redraws.
+  void RedrawAll();
+  void OnTenSecondTimer();
+  void OnMinuteTimer();  // every third one redraws when auto refresh is on
+  void DrawStationOnAllMaps(int index, WithIcon icon);
+  void DeadReckoningMinute();
+
+  // The home view of "Home.txt", read the first time it is asked for.
+  std::optional<HomeView> HomeFileView();
+
+  // Maps, Display and Windows menu commands.
+  void RegisterCommands(MenuCommandTable& table);
+
+  // MapReadEffects: alerts go to the alert box.
+  void Alert(std::string_view text) override { environment_.alerts.Show(text); }
+  void Beep() override { environment_.Beep(); }
+  void SetBusyCursor(bool) override {}
+
+  WindowEnvironment& environment() const { return environment_; }
+
+ private:
+  void ToggleOnWindows(const std::function<bool&(CMapWindow&)>& option);
+  bool AllWindowsAsked() const;
+
+  WindowEnvironment& environment_;
+  const ProgramFolder& folder_;
+  StationTable* stations_ = nullptr;
+  Clock* clock_ = nullptr;
+  MapCatalogue catalogue_;
+  int minuteTimers_ = 0;
+  bool homeFileRead_ = false;
+  std::optional<HomeView> homeView_;
+};
+
+}  // namespace korvane

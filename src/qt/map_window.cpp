@@ -1,0 +1,412 @@
+#include "qt/map_window.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "maps/map_catalogue.hpp"
+#include "maps/map_file.hpp"
+#include "maps/symbol_icons.hpp"
+#include "platform/clock_seconds.hpp"
+#include "qt/map_system.hpp"
+#include "ui/program_error.hpp"
+#include "ui/window_environment.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kDefaultMapWidth = 500;
+constexpr int kDefaultMapHeight = 400;
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyReturn = 13;
+constexpr int kMarkerColourRed = 3;
+
+// Buttons of the strip, top to bottom.
+enum MapButton : int { kHomeButton, kZoomInButton, kZoomOutButton, kLabelsButton, kMoreLabelsButton,
+                       kFewerLabelsButton, kSymbolsButton, kWeatherButton, kMapButtonCount };
+
+std::string DmsText(const char* label, double degrees, char positive, char negative) {
+  const double a = std::fabs(degrees);
+  const long d = static_cast<long>(a);
+  const long m = static_cast<long>((a - d) * 60);
+  const long s = static_cast<long>(((a - d) * 60 - m) * 60);
+  char text[48];
+  std::snprintf(text, sizeof text, "%s %3ld %02ld' %02ld\"%c ", label, d, m, s, degrees >= 0 ? positive : negative);
+  return text;
+}
+
+}  // namespace
+
+CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode subKind)
+    : CWindow(system.environment(), title, kKindMap, subKind, kDefaultMapWidth, kDefaultMapHeight),
+      system_(system),
+      mapOptions_(system.mapDefaults),
+      stationOptions_(system.stationDefaults),
+      withButtons_(system.mapButtons) {
+  buttonBar_ = withButtons_;
+  view_.content = MapContentRect(kDefaultMapWidth, kDefaultMapHeight, withButtons_);
+  if (withButtons_) CreateButtons();
+}
+
+CMapWindow::~CMapWindow() = default;
+
+void CMapWindow::CreateButtons() {
+  static const char* const kHelp[kMapButtonCount] = {"Home Map View", "Zoom in", "Zoom out",
+                                                     "Turn labels on/off", "Increase labels", "Decrease labels",
+                                                     "Symbols on/off", "Weather mode on/off"};
+  ReserveButtons(kMapButtonCount);
+  for (int i = 0; i < kMapButtonCount; ++i) {
+    AddButton(100 + i, Rect{i * kMapButtonHeight, 0, (i + 1) * kMapButtonHeight, kMapButtonStripWidth}, kHelp[i],
+              ButtonStyle::Normal);
+  }
+}
+
+void CMapWindow::ButtonPressed(int, int pressed) {
+  switch (pressed) {
+    case kHomeButton: ResetView(ForcedReset::Yes); break;
+    case kZoomInButton: ZoomIn(kDefaultZoomFactor); break;
+    case kZoomOutButton: ZoomOut(kDefaultZoomFactor); break;
+    case kLabelsButton: mapOptions_.mapLabels = !mapOptions_.mapLabels; Redraw(); break;
+    case kMoreLabelsButton:
+      mapOptions_.mapLabels = true;
+      --view_.labelRangeStep;
+      RecomputeView();
+      Redraw();
+      break;
+    case kFewerLabelsButton:
+      mapOptions_.mapLabels = true;
+      ++view_.labelRangeStep;
+      RecomputeView();
+      Redraw();
+      break;
+    case kSymbolsButton: mapOptions_.mapSymbols = !mapOptions_.mapSymbols; Redraw(); break;
+    case kWeatherButton: {
+      const bool weather = !stationOptions_.allStations && stationOptions_.weatherOnly;
+      korvane::SetStationFilter(stationOptions_, weather ? StationFilter::All : StationFilter::Weather);
+      RedrawNow();
+      break;
+    }
+    default: break;
+  }
+}
+
+void CMapWindow::RedrawIfPending() {
+  if (needsRedraw_) {
+    RedrawNow();
+    needsRedraw_ = false;
+  }
+}
+
+bool CMapWindow::ReadMapFileIntoWindow(const MapInfo* info, RedrawAfterLoad redraw) {
+  if (info == nullptr) {
+    environment_.alerts.Show("Program Error: mapData == nil (ReadMapFileIntoWindow)");
+    return false;
+  }
+  if (lastLoadFailed_) {
+    data_ = {};
+    hasMap_ = false;
+  }
+  MapInfo candidate = *info;
+  MapData read;
+  if (!ReadMapFile(candidate, read, system_)) {
+    lastLoadFailed_ = true;
+    environment_.alerts.Show("Could not read map file, (out of memory?)");
+    return false;
+  }
+  lastLoadFailed_ = false;
+  data_ = std::move(read);
+  info_ = std::move(candidate);
+  hasMap_ = true;
+  bounds_ = {info_.west, info_.east, info_.north, info_.south};
+  korvane::ResetView(view_, bounds_, system_.selectedPoint, true);
+  ShowMapInformation();
+  SetTitle(info_.mapName);
+  RecomputeView();
+  if (redraw == RedrawAfterLoad::Yes) Redraw();
+  return true;
+}
+
+void CMapWindow::ShowMapInformation() {
+  const DateTimeRecord date = SecondsToDate(info_.date);
+  std::string type = FourCCText(info_.type);
+  for (char& c : type) c = static_cast<char>(c & 0x7F);
+  char text[256];
+  std::snprintf(text, sizeof text, "Creator: %s  Date: %d/%d/%d  Map Points: %ld  Map Labels: %ld  Map Type %s",
+                info_.creator.c_str(), date.month, date.day, date.year, static_cast<long>(data_.points.size()),
+                static_cast<long>(data_.labels.size()), type.c_str());
+  infoLines_[0] = text;
+  infoLines_[1] = DmsText("Lat", LatitudeFromY(info_.north), 'N', 'S');
+  infoLines_[2] = DmsText("Lon", LongitudeFromX(info_.west), 'E', 'W');
+  infoLines_[3] = DmsText("Lat", LatitudeFromY(info_.south), 'N', 'S');
+  infoLines_[4] = DmsText("Lon", LongitudeFromX(info_.east), 'E', 'W');
+  infoLines_[5] = info_.fileName;
+}
+
+InternalPoint CMapWindow::PixelToMapPoint(Point p) const { return PixelToMap(view_, p); }
+bool CMapWindow::MapToPixelPoint(std::int32_t x, std::int32_t y, Point& p) const { return MapToPixel(view_, x, y, p); }
+Point CMapWindow::MapToPixelUnchecked(std::int32_t x, std::int32_t y) const {
+  return korvane::MapToPixelUnchecked(view_, x, y);
+}
+bool CMapWindow::MapToPixelWithin(std::int32_t x, std::int32_t y, int limit, Point& p) const {
+  return MapToPixel(view_, x, y, p, limit);
+}
+
+void CMapWindow::ApplyChange(ViewChange change) {
+  if (change == ViewChange::Beep) environment_.Beep();
+  if (change == ViewChange::Changed) Redraw();
+}
+
+void CMapWindow::ResetView(ForcedReset forced) {
+  ApplyChange(korvane::ResetView(view_, bounds_, system_.selectedPoint, forced == ForcedReset::Yes));
+}
+
+void CMapWindow::FitView() { korvane::ResetView(view_, bounds_, system_.selectedPoint, true); }
+
+void CMapWindow::ZoomIn(int factor) { ApplyChange(korvane::ZoomIn(view_, factor, system_.selectedPoint)); }
+void CMapWindow::ZoomOut(int factor) { ApplyChange(korvane::ZoomOut(view_, factor, system_.selectedPoint)); }
+void CMapWindow::RecomputeView() { ComputeScales(); }
+void CMapWindow::ComputeScales() { korvane::ComputeScales(view_); }
+
+void CMapWindow::SetView(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom) {
+  korvane::SetView(view_, left, right, top, bottom);
+}
+
+void CMapWindow::Scroll(int h, int v) { ApplyChange(korvane::Scroll(view_, h, v)); }
+
+void CMapWindow::DrawLabel(Canvas& canvas, const MapLabel& label, int layerColour) {
+  const FontMetrics m = canvas.GetFontMetrics();
+  korvane::DrawLabel(canvas, view_, label, layerColour, m.ascent + m.descent, mapOptions_);
+}
+
+void CMapWindow::DrawVectors(Canvas& canvas, const std::vector<MapPoint>& points) {
+  korvane::DrawVectors(canvas, view_, points, mapOptions_);
+}
+
+void CMapWindow::RedrawNow() {
+  if (Canvas* canvas = BeginDrawing("CMapWindow::RedrawNow", __LINE__)) {
+    DoUpdate(*canvas, portRect_);
+    EndDrawing();
+  } else {
+    Redraw();
+  }
+}
+
+void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
+  // 1-2: erase, then the map inside the content rectangle.
+  canvas.EraseRect(area);
+  canvas.ClipRect(view_.content);
+  DrawMap(canvas);
+  canvas.ClipNone();
+  // 3: the stations.
+  if (StationTable* stations = system_.stations()) {
+    DrawStations(canvas, view_, *stations, stationOptions_, system_.Now());
+  }
+  // 4: text mode and colour.
+  canvas.ForeColour(WindowTextColour(mapOptions_));
+  // 5: the frame lines.
+  canvas.PenSize(1, 1);
+  canvas.ForeColour(0);
+  canvas.MoveTo(0, view_.content.bottom);
+  canvas.LineTo(portRect_.right, view_.content.bottom);
+  canvas.FrameRect({portRect_.bottom - kSizeBox, portRect_.right - kSizeBox, portRect_.bottom, portRect_.right});
+  if (withButtons_) {
+    canvas.MoveTo(view_.content.right, 0);
+    canvas.LineTo(view_.content.right, view_.content.bottom);
+  }
+  // 6: the information strip and the buttons.
+  const int size = mapOptions_.labelFontSize >= 6 && mapOptions_.labelFontSize <= 17 ? mapOptions_.labelFontSize
+                                                                                       : kDefaultMapFontSize;
+  canvas.TextSize(size);
+  DrawInformationStrip(canvas);
+  if (withButtons_) DrawButtons(canvas);
+  // 8: the station marker while asked for.
+  if (markerCount_ > 0) {
+    Point p;
+    if (MapToPixel(view_, markerAt_.x, markerAt_.y, p)) DrawMarker(canvas, p, 1, kMarkerColourRed, "", {});
+    --markerCount_;
+  }
+  // 9.
+  DrawExtras(canvas);
+}
+
+Rect CMapWindow::GetStatusRect(int area) {
+  const int top = view_.content.bottom + 1;
+  if (area <= 0 || area >= kMapInfoLines) return {top, 0, top + kMapInfoRowHeight, portRect_.right - kSizeBox};
+  const int left = (area - 1) * kMapInfoFieldWidth;
+  return {top + kMapInfoRowHeight, left, top + 2 * kMapInfoRowHeight, left + kMapInfoFieldWidth};
+}
+
+void CMapWindow::SetStatusText(std::string_view text) {
+  infoLines_[0] = std::string(text);
+  CWindow::SetStatusText(text);
+}
+
+void CMapWindow::DrawInformationStrip(Canvas& canvas) {
+  canvas.ForeColour(0);
+  for (int i = 0; i < kMapInfoLines; ++i) {
+    const Rect r = GetStatusRect(i);
+    canvas.MoveTo(r.left + 3, r.bottom - 3);
+    canvas.DrawText(infoLines_[static_cast<std::size_t>(i)]);
+  }
+}
+
+void CMapWindow::ShowPointInfo(Point p) {
+  const InternalPoint m = PixelToMapPoint(p);
+  infoLines_[1] = DmsText("Lat", LatitudeFromY(m.y), 'N', 'S');
+  infoLines_[2] = DmsText("Lon", LongitudeFromX(m.x), 'E', 'W');
+  ShowStatus(infoLines_[1], 1, 0);
+  ShowStatus(infoLines_[2], 2, 0);
+}
+
+void CMapWindow::Resize(int width, int height) {
+  CWindow::Resize(width, height);
+  const Rect content = MapContentRect(width, height, withButtons_);
+  if (withButtons_) {
+    for (int i = 0; i < buttons_.count(); ++i) {
+      buttons_.SetRect(i, {i * kMapButtonHeight, content.right, (i + 1) * kMapButtonHeight,
+                           content.right + kMapButtonStripWidth});
+    }
+  }
+  ResizeContent(view_, content, bounds_, system_.selectedPoint);
+}
+
+KeyHandling CMapWindow::DoKeyDown(int key) {
+  const bool control = environment_.modifiers.control;
+  const bool shift = environment_.modifiers.shift;
+  const bool navigation = environment_.modifiers.navigationKey;
+  int k = key;
+  if (!navigation && k >= 'a' && k <= 'z') k = k - 'a' + 'A';
+  if (navigation || k == kKeyBackspace) {
+    switch (k) {
+      case kKeyBackspace:
+      case kKeyHome:
+        if (control) {
+          if (const auto home = system_.HomeFileView()) {
+            ApplyChange(ApplyHomeView(view_, *home));
+            return KeyHandling::Handled;
+          }
+        }
+        ResetView(ForcedReset::Yes);
+        return KeyHandling::Handled;
+      case kKeyPageUp: ZoomOut(kDefaultZoomFactor); return KeyHandling::Handled;
+      case kKeyPageDown: ZoomIn(kDefaultZoomFactor); return KeyHandling::Handled;
+      case kKeyUp: Scroll(0, -2); return KeyHandling::Handled;
+      case kKeyDown: Scroll(0, 2); return KeyHandling::Handled;
+      case kKeyLeft: Scroll(-2, 0); return KeyHandling::Handled;
+      case kKeyRight: Scroll(2, 0); return KeyHandling::Handled;
+      default: break;
+    }
+    return CWindow::DoKeyDown(key);
+  }
+  switch (k) {
+    case 'H':
+      if (control) break;  // Control-H belongs to the window base
+      ResetView(ForcedReset::Yes);
+      return KeyHandling::Handled;
+    case '-': ZoomOut(kDefaultZoomFactor); return KeyHandling::Handled;
+    case '+': ZoomIn(kDefaultZoomFactor); return KeyHandling::Handled;
+    case ' ':
+    case 'L': RedrawNow(); return KeyHandling::Handled;
+    case '[': ++view_.labelRangeStep; RecomputeView(); Redraw(); return KeyHandling::Handled;
+    case ']': --view_.labelRangeStep; RecomputeView(); Redraw(); return KeyHandling::Handled;
+    case '=': view_.labelRangeStep = 0; RecomputeView(); Redraw(); return KeyHandling::Handled;
+    case 'B': DisplayMapBoundaries(); return KeyHandling::Handled;
+    case 'D':
+      if (StationTable* stations = system_.stations()) {
+        if (Canvas* canvas = BeginDrawing("CMapWindow::DoKeyDown", __LINE__)) {
+          DrawCoverageCircles(*canvas, view_, *stations, stationOptions_);
+          EndDrawing();
+        }
+      }
+      return KeyHandling::Handled;
+    case 'R': {
+      StationTable* stations = system_.stations();
+      if (stations == nullptr) return KeyHandling::Handled;
+      Canvas* canvas = BeginDrawing("CMapWindow::DoKeyDown", __LINE__);
+      if (canvas == nullptr) return KeyHandling::Handled;
+      if (shift || control) {
+        for (const Station& s : *stations) {
+          if (s.inUse() && s.trackCount > 1) DrawTrack(*canvas, view_, s);
+        }
+      } else if (stations->ValidIndex(selectedStation_) && (*stations)[selectedStation_].inUse()) {
+        DrawTrack(*canvas, view_, (*stations)[selectedStation_]);
+      } else {
+        environment_.Beep();
+      }
+      EndDrawing();
+      return KeyHandling::Handled;
+    }
+    default: break;
+  }
+  return CWindow::DoKeyDown(key);
+}
+
+void CMapWindow::DoContentClick(Point p) {
+  if (!view_.content.Contains(p)) return;
+  system_.selectedPoint = PixelToMapPoint(p);
+  ShowPointInfo(p);
+  StationTable* stations = system_.stations();
+  if (stations == nullptr) return;
+  const int hit = FindStationAt(*stations, view_, p, selectedStation_);
+  if (hit >= 0) SelectStation(hit);
+}
+
+void CMapWindow::SelectStation(int index) {
+  StationTable* stations = system_.stations();
+  if (stations == nullptr || !stations->ValidIndex(index)) return;
+  selectedStation_ = index;
+  const auto lines = StationDetails((*stations)[index]);
+  for (int i = 0; i < kMapInfoLines; ++i) infoLines_[static_cast<std::size_t>(i)] = lines[static_cast<std::size_t>(i)];
+  if (Canvas* canvas = BeginDrawing("CMapWindow::SelectStation", __LINE__)) {
+    Station& s = (*stations)[index];
+    Point p;
+    if (MapToPixel(view_, s.longitude, s.latitude, p)) {
+      canvas->ForeColour(0);
+      canvas->FrameRect({p.v - kSymbolSquare / 2, p.h - kSymbolSquare / 2, p.v + kSymbolSquare / 2,
+                         p.h + kSymbolSquare / 2});
+    }
+    // The 32 x 32 box at the bottom left of the content shows the symbol.
+    const Rect box{view_.content.bottom - 32, 0, view_.content.bottom, 32};
+    canvas->EraseRect(box);
+    DrawSymbolIcon(*canvas, s.symbolTable, s.symbolCode, {box.left + 8, box.top + 8});
+    canvas->TextSize(12);
+    DrawInformationStrip(*canvas);
+    EndDrawing();
+  }
+}
+
+void CMapWindow::SetStationFilter(StationFilter filter) {
+  korvane::SetStationFilter(stationOptions_, filter);
+  RedrawNow();
+}
+
+void CMapWindow::MarkPosition(std::int32_t x, std::int32_t y, int cycles) {
+  markerAt_ = {x, y};
+  markerCount_ = cycles;
+}
+
+void CMapWindow::DisplayMapBoundaries() {
+  if (Canvas* canvas = BeginDrawing("CMapWindow::DisplayMapBoundaries", __LINE__)) {
+    korvane::DisplayMapBoundaries(*canvas, view_, system_.catalogue());
+    EndDrawing();
+  }
+}
+
+void CMapWindow::AdjustMenus() {}
+
+void CMapWindow::Copy() {}
+
+CMapWindowSqr::CMapWindowSqr(MapSystem& system, std::string_view title, FourCharCode subKind)
+    : CMapWindow(system, title, subKind) {}
+
+void CMapWindowSqr::DrawMap(Canvas& canvas) {
+  DrawMapLayers(canvas, view_, data_, mapOptions_);
+}
+
+void CMapWindowSqr::DrawVectors(Canvas& canvas, const std::vector<MapPoint>& points) {
+  korvane::DrawVectors(canvas, view_, points, mapOptions_);
+}
+
+}  // namespace korvane

@@ -1,0 +1,127 @@
+// Map windows: CMapWindow holds almost all of the behaviour (the map, its
+// view, the display options, keys and the update order) and is never opened
+// by itself; CMapWindowSqr is the window every map command opens. The
+// arithmetic and drawing live in src/maps; these classes tie them to the
+// window framework. They include no Qt and run in tests on the fake window
+// system.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "maps/map_drawing.hpp"
+#include "maps/map_records.hpp"
+#include "maps/map_view.hpp"
+#include "maps/station_plotting.hpp"
+#include "ui/cwindow.hpp"
+
+namespace korvane {
+
+class MapSystem;
+
+inline constexpr FourCharCode kMapSubKindOrdinary = 1;
+inline constexpr FourCharCode kMapSubKindCounty = 10;
+inline constexpr int kMapInfoLines = 6;
+inline constexpr int kMapInfoFieldWidth = 140;
+inline constexpr int kMapInfoRowHeight = 13;
+inline constexpr int kSizeBox = 15;
+inline constexpr int kMapButtonHeight = 20;
+
+enum class ForcedReset { No, Yes };
+enum class RedrawAfterLoad { No, Yes };
+
+class CMapWindow : public CWindow {
+ public:
+  CMapWindow(MapSystem& system, std::string_view title, FourCharCode subKind);
+  ~CMapWindow() override;
+
+  // ---- CWindow slots ----
+  void DoUpdate(Canvas& canvas, const Rect& area) override;
+  KeyHandling DoKeyDown(int key) override;
+  void DoContentClick(Point p) override;
+  void Resize(int width, int height) override;
+  Rect GetStatusRect(int area) override;
+  void SetStatusText(std::string_view text) override;
+  void ButtonPressed(int previous, int pressed) override;
+  void AdjustMenus() override;
+  void Copy() override;
+
+  // ---- map-window slots, in order ----
+  virtual void LineDragged(Point, Point) {}
+  virtual void RedrawIfPending();
+  virtual bool ReadMapFileIntoWindow(const MapInfo* info, RedrawAfterLoad redraw);
+  virtual InternalPoint PixelToMapPoint(Point p) const;
+  virtual bool MapToPixelPoint(std::int32_t x, std::int32_t y, Point& p) const;
+  virtual Point MapToPixelUnchecked(std::int32_t x, std::int32_t y) const;
+  virtual bool MapToPixelWithin(std::int32_t x, std::int32_t y, int limit, Point& p) const;
+  virtual void ResetView(ForcedReset forced);
+  virtual void FitView();
+  virtual void ZoomIn(int factor);
+  virtual void ZoomOut(int factor);
+  virtual void DrawExtras(Canvas&) {}
+  virtual void RecomputeView();
+  virtual void ComputeScales();
+  virtual void DrawMap(Canvas& canvas) = 0;
+  virtual void DrawLabel(Canvas& canvas, const MapLabel& label, int layerColour);
+  virtual void DrawVectors(Canvas& canvas, const std::vector<MapPoint>& points);
+  virtual void CreateButtons();
+  virtual int ExtraPointInfo(Point, std::string& three, std::string& four) {
+    three.clear();
+    four.clear();
+    return 0;
+  }
+  virtual void ShowPointInfo(Point p);
+  virtual void ShowDistanceInfo(Point) {}
+
+  // ---- operations ----
+  void SetView(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom);
+  void RedrawNow();
+  void Scroll(int h, int v);
+  void SetStationFilter(StationFilter filter);
+  void MarkPosition(std::int32_t x, std::int32_t y, int cycles);
+  void SelectStation(int index);
+  void DisplayMapBoundaries();
+
+  const MapView& view() const { return view_; }
+  MapView& mutableView() { return view_; }
+  const MapInfo& mapInfo() const { return info_; }
+  const MapData& mapData() const { return data_; }
+  bool hasMap() const { return hasMap_; }
+  MapDrawOptions& mapOptions() { return mapOptions_; }
+  StationDisplayOptions& stationOptions() { return stationOptions_; }
+  int selectedStation() const { return selectedStation_; }
+  const std::array<std::string, kMapInfoLines>& infoLines() const { return infoLines_; }
+  MapBounds mapBounds() const { return bounds_; }
+
+ protected:
+  void DrawInformationStrip(Canvas& canvas);
+  void ShowMapInformation();
+  void ApplyChange(ViewChange change);
+
+  MapSystem& system_;
+  MapInfo info_;
+  MapData data_;
+  bool hasMap_ = false;
+  bool lastLoadFailed_ = false;
+  MapBounds bounds_ = kWholeWorld;
+  MapView view_;
+  MapDrawOptions mapOptions_;
+  StationDisplayOptions stationOptions_;
+  int selectedStation_ = -1;
+  int markerCount_ = 0;
+  InternalPoint markerAt_;
+  std::array<std::string, kMapInfoLines> infoLines_;
+  bool withButtons_ = false;
+};
+
+class CMapWindowSqr : public CMapWindow {
+ public:
+  CMapWindowSqr(MapSystem& system, std::string_view title = "Map window",
+                FourCharCode subKind = kMapSubKindOrdinary);
+  void DrawMap(Canvas& canvas) override;
+  void DrawVectors(Canvas& canvas, const std::vector<MapPoint>& points) override;
+};
+
+}  // namespace korvane

@@ -1,0 +1,242 @@
+#include "qt/map_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/menu/command_ids.hpp"
+#include "core/coordinates.hpp"
+#include "maps/map_test_writer.hpp"
+#include "maps/transcript_canvas.hpp"
+#include "qt/map_system.hpp"
+#include "support/fake_window_system.hpp"
+#include "ui/window_environment.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TranscriptCanvas;
+
+class MapWindowTest : public ::testing::Test {
+ protected:
+  MapWindowTest() {
+    std::random_device rd;
+    root_ = fs::temp_directory_path() / ("korvane-mapwin-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(root_);
+    environment.system = &system;
+    environment.alerts.SetPresenter(&alerts);
+  }
+  ~MapWindowTest() override {
+    std::error_code e;
+    fs::remove_all(root_, e);
+  }
+
+  void WriteMap(const std::string& relative, const std::string& name, double west, double east, double north,
+                double south) {
+    const fs::path file = root_ / "Maps" / relative;
+    fs::create_directories(file.parent_path());
+    testing::TestMapHeader h;
+    h.name = name;
+    h.west = XFromLongitude(west);
+    h.east = XFromLongitude(east);
+    h.north = YFromLatitude(north);
+    h.south = YFromLatitude(south);
+    std::ofstream(file, std::ios::binary)
+        << testing::WriteFixedMap(h, {{0xFF, 0, h.west, h.north}, {1, 0, h.east, h.south}},
+                                  {{1, (h.west + h.east) / 2, (h.north + h.south) / 2, 0, "Middle"}});
+  }
+
+  MapSystem& Maps() {
+    if (!maps_) {
+      folder_ = std::make_unique<ProgramFolder>(root_.string());
+      maps_ = std::make_unique<MapSystem>(environment, *folder_);
+    }
+    return *maps_;
+  }
+
+  fs::path root_;
+  WindowEnvironment environment;
+  testing::FakeWindowSystem system;
+  testing::RecordingAlertPresenter alerts;
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<MapSystem> maps_;
+};
+
+TEST_F(MapWindowTest, AnEmptyCatalogueOpensTheWholeWorld) {
+  MapSystem& maps = Maps();
+  EXPECT_EQ(maps.BuildCatalogue(), 0);
+  ASSERT_EQ(alerts.texts.size(), 1u);
+  EXPECT_EQ(alerts.texts[0], "The map folder was not found, please verify installation");
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(std::nullopt);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->hasMap());
+  EXPECT_EQ(window->view().left, 0);
+  EXPECT_EQ(window->view().right, kXMax);
+  EXPECT_EQ(window->title(), "Map window");
+  EXPECT_EQ(alerts.texts.size(), 1u);  // nothing read from a missing entry
+  TranscriptCanvas canvas;
+  window->DoUpdate(canvas, window->portRect());  // draws without a map
+  EXPECT_EQ(canvas.First("erase"), 0);
+}
+
+TEST_F(MapWindowTest, OpeningSeveralMapListRowsOpensEachMapInItsOwnWindow) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  WriteMap("b.map", "Bravo", 20, 30, 10, 0);
+  WriteMap("c.map", "Charlie", 40, 50, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  maps.OpenMapListRows({0, 2});
+  const auto windows = maps.MapWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->title(), "Alpha");
+  EXPECT_EQ(windows[1]->title(), "Charlie");
+  EXPECT_EQ(maps.catalogue().currentMap, 2);
+}
+
+TEST_F(MapWindowTest, LoadingAMapSetsViewTitleAndInformationStrip) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->hasMap());
+  EXPECT_EQ(window->view().left, XFromLongitude(0));
+  EXPECT_EQ(window->infoLines()[0], "Creator: Test  Date: 1/1/1904  Map Points: 2  Map Labels: 1  Map Type APRS");
+  EXPECT_EQ(window->infoLines()[1], "Lat  10 00' 00\"N ");
+  EXPECT_EQ(window->infoLines()[5], "a.map");
+  // A failed load keeps the map and alerts.
+  MapInfo missing;
+  missing.hostPath = (root_ / "none.map").string();
+  EXPECT_FALSE(window->ReadMapFileIntoWindow(&missing, RedrawAfterLoad::Yes));
+  EXPECT_EQ(alerts.texts.back(), "Could not read map file, (out of memory?)");
+  EXPECT_FALSE(window->ReadMapFileIntoWindow(nullptr, RedrawAfterLoad::Yes));
+  EXPECT_EQ(alerts.texts.back(), "Program Error: mapData == nil (ReadMapFileIntoWindow)");
+}
+
+TEST_F(MapWindowTest, TheUpdateDrawsInItsOrder) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  StationTable stations(8);
+  const int i = stations.Claim("N0CALL");
+  stations[i].status = StationStatus::InUse;
+  stations[i].viewValue = -1;
+  stations[i].symbolTable = '/';
+  stations[i].symbolCode = '-';
+  stations[i].longitude = XFromLongitude(5);
+  stations[i].latitude = YFromLatitude(5);
+  maps.SetStations(&stations);
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->Resize(400, 300);
+  TranscriptCanvas canvas;
+  window->DoUpdate(canvas, window->portRect());
+  const int erase = canvas.First("erase");
+  const int clip = canvas.First("clip 0,0");
+  const int mapLine = canvas.First("line");
+  const int mapLabel = canvas.First("text 'Middle'");
+  const int unclip = canvas.First("clip none");
+  const int call = canvas.First("text 'N0CALL'");
+  const int strip = canvas.First("text 'Creator:");
+  ASSERT_GE(erase, 0);
+  ASSERT_GE(call, 0);
+  ASSERT_GE(strip, 0);
+  EXPECT_LT(erase, clip);
+  EXPECT_LT(clip, mapLine);
+  EXPECT_LT(mapLine, mapLabel);
+  EXPECT_LT(mapLabel, unclip);
+  EXPECT_LT(unclip, call);
+  EXPECT_LT(call, strip);
+}
+
+TEST_F(MapWindowTest, KeysZoomScrollAndReset) {
+  WriteMap("a.map", "Alpha", 0, 40, 40, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->Resize(400, 439);
+  const MapView home = window->view();
+  window->DoKeyDown('+');
+  window->DoKeyDown('+');
+  EXPECT_EQ(window->view().zoomCount, 4);
+  window->DoKeyDown('h');
+  EXPECT_EQ(window->view().left, home.left);
+  EXPECT_EQ(window->view().zoomCount, 0);
+  environment.modifiers.navigationKey = true;
+  window->DoKeyDown(kKeyRight);
+  environment.modifiers.navigationKey = false;
+  EXPECT_EQ(window->view().left, home.left + (home.right - home.left) / 2);
+  window->DoKeyDown('[');
+  EXPECT_EQ(window->view().labelRangeStep, 1);
+  window->DoKeyDown('=');
+  EXPECT_EQ(window->view().labelRangeStep, 0);
+}
+
+TEST_F(MapWindowTest, ControlHomeUsesTheHomeFile) {
+  WriteMap("a.map", "Alpha", 0, 40, 40, 0);
+  std::ofstream(root_ / "home.txt") << "LAT 20\nLON 10\nRAD 60\n";
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->Resize(400, 439);
+  environment.modifiers.control = true;
+  environment.modifiers.navigationKey = true;
+  window->DoKeyDown(kKeyHome);
+  EXPECT_EQ(window->view().left, XFromLongitude(10) - 360000);
+  EXPECT_EQ(window->view().top, YFromLatitude(20) - 360000);
+}
+
+TEST_F(MapWindowTest, MenuCommandsOpenMapsAndSetFilters) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  WriteMap("sub/b.map", "Bravo", 20, 30, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  MenuCommandTable table;
+  maps.RegisterCommands(table);
+  EXPECT_EQ(table.DynamicItems(DynamicMenu::MapNames),
+            (std::vector<DynamicMenuItem>{{"Alpha", 21004}, {"sub: Bravo", 21006}}));
+  ASSERT_TRUE(table.Dispatch(21004));  // no map window in front: a new one
+  ASSERT_EQ(maps.MapWindows().size(), 1u);
+  ASSERT_TRUE(table.Dispatch(21006));  // the front map window loads it
+  ASSERT_EQ(maps.MapWindows().size(), 1u);
+  EXPECT_EQ(maps.MapWindows()[0]->title(), "Bravo");
+  ASSERT_TRUE(table.Dispatch(kCmdNewMapSquare));
+  EXPECT_EQ(maps.MapWindows().size(), 2u);
+
+  EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(true));
+  table.Dispatch(kCmdWeatherStationsOnly);
+  EXPECT_EQ(table.IsChecked(kCmdWeatherStationsOnly), std::optional<bool>(true));
+  EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(false));
+  table.Dispatch(kCmdWeatherStationsOnly);  // again: back to all stations
+  EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(true));
+  table.Dispatch(kCmdMapLabels);
+  EXPECT_EQ(table.IsChecked(kCmdMapLabels), std::optional<bool>(false));
+  table.Dispatch(kCmdAutoRefreshMaps);
+  EXPECT_EQ(table.IsChecked(kCmdAutoRefreshMaps), std::optional<bool>(true));
+}
+
+TEST_F(MapWindowTest, FindBestAndOpenMapsForPoints) {
+  WriteMap("a.map", "World", -180, 180, 90, -90);
+  WriteMap("b.map", "Europe", -10, 30, 60, 35);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  const InternalPoint paris = PointFromDegrees(48.85, 2.35);
+  EXPECT_EQ(maps.FindBestMapForPoint(paris.x, paris.y), 1);
+  CMapWindowSqr* window = maps.OpenBestMapForPoint(paris.x, paris.y);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->title(), "Europe");
+  EXPECT_EQ(maps.FindOpenMapForPoint(paris.x, paris.y, false, false), window);
+  const InternalPoint tokyo = PointFromDegrees(35.7, 139.7);
+  const int beeps = system.beeps;
+  EXPECT_EQ(maps.FindOpenMapForPoint(tokyo.x, tokyo.y, false, true), nullptr);
+  EXPECT_EQ(system.beeps, beeps + 1);
+}
+
+}  // namespace
+}  // namespace korvane
