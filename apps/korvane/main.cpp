@@ -14,6 +14,7 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/shell_qt_wiring.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   frame.ShowMaximisedFrame();
 
   shell.Start(frame);
+  korvane::QtShellWiring wiring(state, shell, frame);
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.

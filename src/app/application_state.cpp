@@ -14,6 +14,9 @@ ApplicationState::ApplicationState(std::string programFolderHostPath, Clock& clo
       locationStore_(windowLocations) {
   windows.locations = &locationStore_;
   windows.errorLog = &errors;
+  lists.reception = &reception;
+  lists.clock = &clock;
+  lists.today = [this] { return clock.CurrentTime(); };
   newMapWindow = [](ApplicationState& state) -> std::unique_ptr<CWindow> {
     return std::make_unique<EmptyMapWindow>(state.windows, state.windows.ScreenSize());
   };

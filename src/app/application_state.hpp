@@ -26,6 +26,7 @@
 #include "platform/memory_accounting.hpp"
 #include "platform/program_folder.hpp"
 #include "ui/cwindow.hpp"
+#include "ui/lists/list_services.hpp"
 #include "ui/window_environment.hpp"
 
 namespace korvane {
@@ -54,6 +55,7 @@ struct ApplicationState {
   MapCatalogue maps;
 
   WindowEnvironment windows;
+  ListServices lists{windows};
   MenuCommandTable commands;
   TickState tick;
   ShellSwitches shell;

@@ -162,6 +162,7 @@ void MainFrame::ShowMaximisedFrame() {
   showMaximized();
   raise();
   activateWindow();  // the frame receives the focus
+  if (about_ != nullptr) about_->raise();  // the About box stays in front of its frame
 }
 
 void MainFrame::startTimers() {

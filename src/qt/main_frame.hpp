@@ -4,6 +4,7 @@
 // the command table; an item whose command has no owner is disabled.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -16,7 +17,7 @@
 #include "ui/alert_box.hpp"
 
 class QAction;
-class QDialog;
+
 class QMdiArea;
 class QMenu;
 

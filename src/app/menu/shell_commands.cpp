@@ -10,6 +10,10 @@
 #include "app/settings/master_mode.hpp"
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/window_configuration.hpp"
+#include "app/startup/system_type.hpp"
+#include "ui/lists/history_list.hpp"
+#include "ui/lists/internal_state.hpp"
+#include "ui/lists/station_list.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -101,6 +105,81 @@ void RegisterShellCommands(ApplicationState& state, FrameOperations& frame) {
                state.windowLocations.Reset();
                frame.CascadeWindows();
              }));
+}
+
+namespace {
+
+struct ListCommand {
+  int command;
+  FourCharCode subKind;
+};
+constexpr ListCommand kStationListCommands[] = {
+    {kCmdStationList, kSubStationList},  {kCmdPositionList, kSubPositionList},
+    {kCmdFlaggedStationList, kSubFlaggedList}, {kCmdWhenHeard, kSubWhenHeardList},
+    {kCmdWeatherList, kSubWeatherList},  {kCmdTrackList, kSubTrackList},
+    {kCmdMicEncList, kSubMicEList},      {kCmdRdfList, kSubRdfList},
+    {kCmdShelterList, kSubShelterList},  {kCmdHurricaneList, kSubHurricaneList},
+};
+
+bool IsStationListKind(FourCharCode subKind) {
+  for (const ListCommand& c : kStationListCommands)
+    if (c.subKind == subKind) return true;
+  return subKind == kSubTcpList;
+}
+
+InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
+  const SettingsRecord& s = state.settings;
+  InternalStateSnapshot snap;
+  snap.buildDate = __DATE__;
+  snap.callSign = s.callSign;
+  snap.systemType = kSystemTypeCode;
+  snap.tncConfiguration = s.tncConfiguration;
+  snap.utcOffset = s.utcOffset;
+  snap.ownLatitudeText = s.ownLatitudeText;
+  snap.ownLongitudeText = s.ownLongitudeText;
+  snap.stationSymbol = s.stationSymbol;
+  snap.symbolTable = s.symbolTable;
+  snap.positComment = s.positComment;
+  snap.mapCount = static_cast<long>(state.maps.maps.size());
+  snap.maxStations = static_cast<long>(state.reception.stations.capacity());
+  snap.minFontSize = s.minFontSize;
+  snap.weatherStationType = s.weatherStationType;
+  snap.totalWindowsOpened = state.windows.registry.totalOpened();
+  snap.maxWindowsOpen = static_cast<int>(state.windows.registry.maxOpen());
+  snap.host32Bit = true;
+  return snap;
+}
+
+}  // namespace
+
+void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers) {
+  for (const ListCommand& c : kStationListCommands) {
+    const FourCharCode sub = c.subKind;
+    state.commands.Register(c.command, Handler([&state, sub](const CommandInvocation&) { OpenStationList(state.lists, sub); },
+                                               {},
+                                               [&state, sub] {
+                                                 return state.windows.registry.FindWindow(kKindList, sub) != nullptr;
+                                               }));
+  }
+  state.commands.Register(kCmdHistoryList, Handler([&state](const CommandInvocation&) { OpenHistoryList(state.lists); },
+                                                   {},
+                                                   [&state] {
+                                                     return state.windows.registry.FindWindow(kKindList, kSubHistoryList) !=
+                                                            nullptr;
+                                                   }));
+  auto snapshot = [&state] { return TakeSnapshot(state); };
+  state.commands.Register(kCmdInternalState,
+                          Handler([&state, snapshot](const CommandInvocation&) { OpenInternalStateWindow(state.lists, snapshot); },
+                                  {},
+                                  [&state] {
+                                    return state.windows.registry.FindWindow(kKindList, kSubInternalState) != nullptr;
+                                  }));
+  openers.openList = [&state, snapshot](FourCharCode subKind) -> CWindow* {
+    if (IsStationListKind(subKind)) return OpenStationList(state.lists, subKind);
+    if (subKind == kSubHistoryList) return OpenHistoryList(state.lists);
+    if (subKind == kSubInternalState) return OpenInternalStateWindow(state.lists, snapshot);
+    return nullptr;
+  };
 }
 
 void RegisterMasterModeCommands(ApplicationState& state) {

@@ -19,6 +19,10 @@ class ReplayTargets;
 // Icons, Reset Window Locations) and Help (About).
 void RegisterShellCommands(ApplicationState& state, FrameOperations& frame);
 
+// The station lists, the history list and the internal-state window
+// (Lists menu); also the window configuration's list opener.
+void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers);
+
 // The master modes (12001 to 12004).
 void RegisterMasterModeCommands(ApplicationState& state);
 

@@ -14,12 +14,14 @@ ApplicationShell::ApplicationShell(ApplicationState& state)
       tick_(state.tick, state.clock, tickWork_),
       simulation_(startup_.replayTargets(), state.beeper) {
   tickWork_.SetSimulation(&simulation_);
+  state_.lists.receptionEffects = &startup_.effects();
 }
 
 void ApplicationShell::Start(FrameOperations& frame) {
   RunStartupRoutine(startup_);
   RegisterShellCommands(state_, frame);
   RegisterMasterModeCommands(state_);
+  RegisterListCommands(state_, openers_);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
 }
 

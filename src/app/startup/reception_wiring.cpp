@@ -3,13 +3,21 @@
 #include "app/application_state.hpp"
 #include "app/settings/own_position.hpp"
 #include "core/line_intake.hpp"
+#include "ui/lists/history_list.hpp"
+#include "ui/lists/station_list.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
 
 void ApplicationReceptionEffects::NoticeListRefresh(FourCharCode listKind) {
-  state_.windows.registry.MarkKindForRebuild(kKindList, listKind);
+  NoticeStationListRefresh(state_.lists, listKind);
 }
+
+void ApplicationReceptionEffects::PacketHistoryAppended(std::string_view source, int stationIndex) {
+  NoticeHistoryAppended(state_.lists, source, stationIndex);
+}
+
+void ApplicationReceptionEffects::PacketHistoryTrimmed() { NoticeHistoryTrimmed(state_.lists); }
 
 void ApplicationReceptionEffects::RedrawStationOnMaps(int) {
   state_.windows.registry.ForEach([](CWindow& w) {
@@ -47,6 +55,11 @@ void FillReceptionSettings(ApplicationState& state) {
   r.autoFlagMacs = s.autoFlagMacs != 0 ? Switch::On : Switch::Off;
   r.autoFlagWindows = s.autoFlagWindows != 0 ? Switch::On : Switch::Off;
   r.autoFlagUnix = s.autoFlagXWindows != 0 ? Switch::On : Switch::Off;
+  ListSettings& l = state.lists.settings;
+  if (s.minFontSize > 0) l.minFontSize = s.minFontSize;
+  l.metricUnits = s.metricUnits != 0;
+  l.weatherOnlyMode = s.masterMode == static_cast<std::int16_t>(MasterMode::WeatherOnly);
+  if (s.trackPointsToSave > 0) l.trackPoints = s.trackPointsToSave;
 }
 
 }  // namespace korvane

@@ -23,6 +23,8 @@ class ApplicationReceptionEffects final : public ReceptionEffects {
   void WriteStationLog(std::string_view line) override;
   void CountPacketStatistics(char portCode) override;
   void ShowStatusLine0(std::string_view text) override;
+  void PacketHistoryAppended(std::string_view source, int stationIndex) override;
+  void PacketHistoryTrimmed() override;
 
  private:
   ApplicationState& state_;
@@ -42,7 +44,7 @@ class IntakeReplayTargets final : public ReplayTargets {
   ReceptionEffects& effects_;
 };
 
-// Copies the settings the intake uses from the settings record.
+// Copies the settings the intake and the lists use from the settings record.
 void FillReceptionSettings(ApplicationState& state);
 
 }  // namespace korvane

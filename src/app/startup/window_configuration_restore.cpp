@@ -1,14 +1,17 @@
 #include "app/startup/window_configuration_restore.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "app/application_state.hpp"
 #include "app/settings/window_configuration.hpp"
+#include "app/settings/window_configuration_loader.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
 
 namespace {
+
 // The stored rectangle is the frame rectangle less the 38 pixels of the
 // frame's title and menu bars; our rectangles are already within the
 // document area, so they are handed over with those 38 pixels added and come
@@ -19,47 +22,84 @@ void StoreRectangle(WindowConfigRecord& record, const Rect& r) {
                            static_cast<std::int16_t>(r.bottom + kWindowConfigTopReduction),
                            static_cast<std::int16_t>(r.right));
 }
+
+// The loader's target: windows are numbered in the order they open.
+class ShellConfigTarget final : public WindowConfigTarget {
+ public:
+  ShellConfigTarget(ApplicationState& state, const WindowConfigurationOpeners& openers)
+      : state_(state), openers_(openers) {}
+
+  void Alert(std::string_view first, std::string_view second) override {
+    if (second.empty()) {
+      state_.windows.alerts.Show(first);
+    } else {
+      state_.windows.alerts.Show(first, second);
+    }
+  }
+  void CloseAllWindows() override { state_.windows.registry.CloseAll(); }
+  void MaximiseFrame() override {
+    if (openers_.maximiseFrame) openers_.maximiseFrame();
+  }
+  std::optional<OpenedWindow> OpenListWindow(FourCharCode subKind) override {
+    return Add(openers_.openList ? openers_.openList(subKind) : nullptr);
+  }
+  std::optional<OpenedWindow> OpenWeatherChart() override {
+    return Add(openers_.openWeatherChart ? openers_.openWeatherChart() : nullptr);
+  }
+  std::optional<OpenedWindow> OpenNmeaDisplay() override {
+    return Add(openers_.openNmeaDisplay ? openers_.openNmeaDisplay() : nullptr);
+  }
+  std::optional<OpenedWindow> OpenWeatherDisplay() override {
+    return Add(openers_.openWeatherDisplay ? openers_.openWeatherDisplay() : nullptr);
+  }
+  std::vector<OpenedWindow> OpenMapWindowsForFile(std::string_view mapFileName) override {
+    std::vector<OpenedWindow> ids;
+    if (!openers_.openMapsForFile) return ids;
+    for (CWindow* w : openers_.openMapsForFile(mapFileName)) {
+      if (auto id = Add(w)) ids.push_back(*id);
+    }
+    return ids;
+  }
+  std::optional<OpenedWindow> OpenMapWindowOnCurrentMap() override {
+    return Add(state_.newMapWindow ? OpenWindow(state_.newMapWindow(state_)) : nullptr);
+  }
+  void SetMapView(OpenedWindow window, std::int32_t left, std::int32_t right, std::int32_t top,
+                  std::int32_t bottom) override {
+    if (CWindow* w = Get(window); w != nullptr && openers_.setMapView) openers_.setMapView(*w, left, right, top, bottom);
+  }
+  void ApplyMovingMap(OpenedWindow window, std::uint8_t mode, std::string_view call) override {
+    if (CWindow* w = Get(window); w != nullptr && openers_.applyMovingMap) openers_.applyMovingMap(*w, mode, call);
+  }
+  void MoveWindow(OpenedWindow window, WindowRectangle stored) override {
+    if (CWindow* w = Get(window)) w->MoveTo(Rect{stored.top, stored.left, stored.bottom, stored.right});
+  }
+
+  int opened() const { return static_cast<int>(windows_.size()); }
+
+ private:
+  std::optional<OpenedWindow> Add(CWindow* w) {
+    if (w == nullptr) return std::nullopt;
+    windows_.push_back(w);
+    return static_cast<OpenedWindow>(windows_.size() - 1);
+  }
+  CWindow* Get(OpenedWindow id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= windows_.size()) return nullptr;
+    CWindow* w = windows_[static_cast<std::size_t>(id)];
+    return state_.windows.registry.IsRegistered(w) ? w : nullptr;
+  }
+
+  ApplicationState& state_;
+  const WindowConfigurationOpeners& openers_;
+  std::vector<CWindow*> windows_;
+};
+
 }  // namespace
 
 int LoadWindowConfiguration(ApplicationState& state, const WindowConfigurationOpeners& openers,
                             const std::string& hostPath) {
-  const WindowConfigFile file = ReadWindowConfigurationFile(hostPath);
-  if (file.status == WindowConfigStatus::NotFound) return 0;
-  if (file.status != WindowConfigStatus::Loaded) {
-    const AlertTexts alert = WindowConfigAlert(file.status);
-    state.windows.alerts.Show(alert.first, alert.second);
-    return 0;
-  }
-  if (file.records.empty()) return 0;
-  state.windows.registry.CloseAll();
-  int opened = 0;
-  for (const WindowConfigRecord& record : file.records) {
-    CWindow* window = nullptr;
-    switch (ClassifyWindowConfigRecord(record)) {
-      case WindowConfigAction::OpenList:
-        if (auto it = openers.lists.find(record.subKind); it != openers.lists.end() && it->second) {
-          window = it->second(state, record.subKind);
-        }
-        break;
-      case WindowConfigAction::OpenMap:
-        // Until the map view can be given a file and a view, every map
-        // record opens a map window at its place.
-        if (state.newMapWindow) window = OpenWindow(state.newMapWindow(state));
-        break;
-      case WindowConfigAction::OpenWeatherChart:
-      case WindowConfigAction::OpenNmeaDisplay:
-      case WindowConfigAction::OpenWeatherDisplay:
-      case WindowConfigAction::OpenNothing:
-        break;  // those windows are not part of the program yet, or open nothing
-      case WindowConfigAction::NotFinished:
-        state.windows.alerts.Show(kConfigNotFinishedText);
-        break;
-    }
-    if (window == nullptr) continue;
-    ++opened;
-    window->MoveTo(Rect{record.top, record.left, record.bottom, record.right});
-  }
-  return opened;
+  ShellConfigTarget target(state, openers);
+  LoadWindowConfiguration(ReadWindowConfigurationFile(hostPath), target);
+  return target.opened();
 }
 
 int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/four_char_code.hpp"
 #include "ui/cwindow.hpp"
@@ -14,18 +14,26 @@ namespace korvane {
 
 struct ApplicationState;
 
-// Opens (or brings forward) the list window of a sub-kind; returns the
-// window or null. The lists register theirs here as they are built.
-using ListWindowOpener = std::function<CWindow*(ApplicationState&, FourCharCode subKind)>;
-
+// How the pieces open their windows for a configuration record; an opener
+// left empty opens nothing (its window is not part of the program yet).
 struct WindowConfigurationOpeners {
-  std::map<FourCharCode, ListWindowOpener> lists;
+  std::function<CWindow*(FourCharCode subKind)> openList;
+  std::function<std::vector<CWindow*>(std::string_view mapFileName)> openMapsForFile;
+  std::function<void(CWindow&, std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom)>
+      setMapView;
+  std::function<void(CWindow&, std::uint8_t mode, std::string_view call)> applyMovingMap;
+  std::function<CWindow*()> openWeatherChart;
+  std::function<CWindow*()> openNmeaDisplay;
+  std::function<CWindow*()> openWeatherDisplay;
+  std::function<void()> maximiseFrame;
 };
 
-// Loads the file at `hostPath`: a missing file does nothing; an invalid or
-// incompatible one shows its alert; otherwise every open window is asked to
-// close and each record opens its window at its stored rectangle. Returns
-// the number of windows opened.
+// Loads the file at `hostPath` with the settings' loader: a missing file
+// does nothing; an invalid or incompatible one shows its alert; otherwise
+// every open window is asked to close, the frame is maximised and each
+// record opens its windows, moved to the stored rectangle. Map records open
+// a map window on the current map when no map of the stored file name
+// exists. Returns the number of windows opened.
 int LoadWindowConfiguration(ApplicationState& state, const WindowConfigurationOpeners& openers,
                             const std::string& hostPath);
 

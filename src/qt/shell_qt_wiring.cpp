@@ -1,0 +1,35 @@
+#include "qt/shell_qt_wiring.hpp"
+
+#include "app/application_state.hpp"
+#include "app/startup/application_shell.hpp"
+#include "app/startup/reception_wiring.hpp"
+#include "qt/dialogs/open_settings_dialog.hpp"
+#include "qt/main_frame.hpp"
+
+namespace korvane {
+
+void ShellSettingsEffects::Beep() { state_.windows.Beep(); }
+
+void ShellSettingsEffects::StationSettingsChanged() { FillReceptionSettings(state_); }
+
+QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame)
+    : state_(state), frame_(frame), settingsEffects_(state) {
+  InstallQtListServices(state_.lists, clipboard_, &frame_);
+  for (SettingsDialogKind kind : kAllSettingsDialogKinds) {
+    state_.commands.Register(SettingsDialogCommand(kind),
+                             CommandHandler{[this, kind](const CommandInvocation&) {
+                                              SettingsContext context{state_.settings, state_.programFolder,
+                                                                      settingsEffects_, state_.clock};
+                                              if (OpenSettingsDialog(&frame_, kind, context, state_.windows.alerts) ==
+                                                  DialogClosed::WithOk) {
+                                                FillReceptionSettings(state_);
+                                                state_.windows.registry.MarkAll();
+                                              }
+                                            },
+                                            {},
+                                            {}});
+  }
+  shell.openers().maximiseFrame = [this] { frame_.ShowMaximisedFrame(); };
+}
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+// The shell's wiring of the Qt pieces: the settings dialogs (Settings and
+// Display menus), the list windows' clipboard and printer, and the frame's
+// part in loading a window configuration.
+#pragma once
+
+#include "app/settings/settings_dialog_model.hpp"
+#include "qt/list_qt_services.hpp"
+
+namespace korvane {
+
+struct ApplicationState;
+class ApplicationShell;
+class MainFrame;
+
+// What the settings dialogs' OK sets off in the running program.
+class ShellSettingsEffects final : public SettingsEffects {
+ public:
+  explicit ShellSettingsEffects(ApplicationState& state) : state_(state) {}
+  void Beep() override;
+  void StationSettingsChanged() override;
+
+ private:
+  ApplicationState& state_;
+};
+
+class QtShellWiring {
+ public:
+  QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame);
+  QtShellWiring(const QtShellWiring&) = delete;
+  QtShellWiring& operator=(const QtShellWiring&) = delete;
+
+ private:
+  ApplicationState& state_;
+  MainFrame& frame_;
+  ShellSettingsEffects settingsEffects_;
+  QtListClipboard clipboard_;
+};
+
+}  // namespace korvane
