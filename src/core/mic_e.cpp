@@ -1,6 +1,5 @@
 #include "core/mic_e.hpp"
 
-#include <cstdio>
 
 #include "core/coordinates.hpp"
 #include "core/decoder_handoffs.hpp"
@@ -117,9 +116,7 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   // the binary bytes 1 to 8, where ">" is just a longitude or speed value.
   for (std::size_t i = field.size(); i-- > kMicEStatusSearchStart;) {
     if (field[i] == '>') {
-      std::string text(field.substr(i));
-      if (text.size() > kStationTextLength) text.resize(kStationTextLength);
-      p.statusText = std::move(text);
+      p.statusText = field.substr(i, kStationTextLength);
       break;
     }
   }
@@ -132,40 +129,65 @@ std::string_view MicEStatusName(int code) {
   return kNames[code & 7];
 }
 
-std::string MicEPositionText(const MicEPosition& p, const DateTimeRecord& universalTime) {
-  char stamp[16];
-  std::snprintf(stamp, sizeof stamp, "%02d%02d%02dz", universalTime.day % 100,
-                universalTime.hour % 100, universalTime.minute % 100);
-  char latitude[24];
-  std::snprintf(latitude, sizeof latitude, "%02d%02d.%02d%c", p.latitudeDegrees, p.latitudeMinutes,
-                (p.latitudeHundredths * 60 / 100) * 100 / 60, p.latitudeHemisphere);
-  char longitude[24];
-  std::snprintf(longitude, sizeof longitude, "%03d%02d.%02d%c", p.longitudeDegrees,
-                p.longitudeMinutes, (p.longitudeHundredths * 60 / 100) * 100 / 60,
-                p.longitudeHemisphere);
-  // The older form carries no symbol table; the text shows the primary one.
-  const char table = p.symbolTable != 0 ? p.symbolTable : '/';
-  std::string after;
-  if (p.statusText && !p.statusText->empty()) after = p.statusText->substr(1);
+namespace {
 
-  std::string text = "@";
-  text += stamp;
-  text += latitude;
-  text += table;
-  text += longitude;
-  text += p.symbolCode;
-  char motion[16];
-  std::snprintf(motion, sizeof motion, "%03d/%03d", p.course, p.speed);
-  text += motion;
-  text += "/Mic-E/M";
-  text += std::to_string(p.status);
-  text += '/';
-  text += MicEStatusName(p.status);
-  text += '>';
-  text += after;
-  text += '\r';
-  if (text.size() > kStationTextLength) text.resize(kStationTextLength);
-  return text;
+// Writes `value` as printf's "%0<width>d" would (zero-padded, a minus sign
+// counted in the width) at `out`, which has room for it; returns the end.
+char* PutPadded(char* out, int value, int width) {
+  char digits[12];
+  int n = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) {
+    *out++ = '-';
+    --width;
+  }
+  for (int pad = width - n; pad > 0; --pad) *out++ = '0';
+  while (n > 0) *out++ = digits[--n];
+  return out;
+}
+
+}  // namespace
+
+StationText MicEPositionText(const MicEPosition& p, const DateTimeRecord& universalTime) {
+  // The numbers need at most 11 characters each, the fixed part is short and
+  // the status text at most 127: the text is built whole, then cut.
+  char head[320];
+  char* o = head;
+  *o++ = '@';
+  o = PutPadded(o, universalTime.day % 100, 2);
+  o = PutPadded(o, universalTime.hour % 100, 2);
+  o = PutPadded(o, universalTime.minute % 100, 2);
+  *o++ = 'z';
+  o = PutPadded(o, p.latitudeDegrees, 2);
+  o = PutPadded(o, p.latitudeMinutes, 2);
+  *o++ = '.';
+  o = PutPadded(o, (p.latitudeHundredths * 60 / 100) * 100 / 60, 2);
+  *o++ = p.latitudeHemisphere;
+  // The older form carries no symbol table; the text shows the primary one.
+  *o++ = p.symbolTable != 0 ? p.symbolTable : '/';
+  o = PutPadded(o, p.longitudeDegrees, 3);
+  o = PutPadded(o, p.longitudeMinutes, 2);
+  *o++ = '.';
+  o = PutPadded(o, (p.longitudeHundredths * 60 / 100) * 100 / 60, 2);
+  *o++ = p.longitudeHemisphere;
+  *o++ = p.symbolCode;
+  o = PutPadded(o, p.course, 3);
+  *o++ = '/';
+  o = PutPadded(o, p.speed, 3);
+  for (char c : std::string_view("/Mic-E/M")) *o++ = c;
+  *o++ = static_cast<char>('0' + (p.status & 7));
+  *o++ = '/';
+  for (char c : MicEStatusName(p.status)) *o++ = c;
+  *o++ = '>';
+  if (p.statusText && !p.statusText->empty()) {
+    for (char c : p.statusText->substr(1)) *o++ = c;
+  }
+  *o++ = '\r';
+  return StationText(std::string_view(head, static_cast<std::size_t>(o - head)));  // cut to 127
 }
 
 }  // namespace korvane
@@ -223,9 +245,11 @@ void DecodeMicE(PacketContext& packet) {
   }
 
   if (report.positionFlag) {
-    const ClockSeconds universal =
-        packet.now() - static_cast<ClockSeconds>(packet.settings().utcOffsetHours * 3600);
-    station.positionText = MicEPositionText(*decoded, SecondsToDate(universal));
+    const std::int32_t offset = packet.settings().utcOffsetHours;
+    const DateTimeRecord universal =
+        offset == 0 ? packet.state().nowRecord
+                    : SecondsToDate(packet.now() - static_cast<ClockSeconds>(offset * 3600));
+    station.positionText = MicEPositionText(*decoded, universal);
   }
   packet.effects().NoticeListRefresh(list_kind::kMicEList);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/station.hpp"
 #include "platform/clock_seconds.hpp"
 
 namespace korvane {
@@ -49,13 +50,15 @@ struct MicEPosition {
   int status = 0;        // message code 0..7 (0: all three bits set)
   // Telemetry channels 1 to 6 when the field carries them.
   std::optional<std::array<std::int16_t, kMicEChannels>> telemetry;
-  // ">" and everything after the last ">" at or after byte 9, when found.
-  std::optional<std::string> statusText;
+  // ">" and everything after the last ">" at or after byte 9, when found,
+  // cut to 127 characters: a view into the decoded field.
+  std::optional<std::string_view> statusText;
   bool operator==(const MicEPosition&) const = default;
 };
 
 // Decodes a Mic-E destination and information field, or nothing when the
-// field is not Mic-E or too short to be read.
+// field is not Mic-E or too short to be read. The status text of the
+// result views `field`.
 //   destination "S32U6T", field "`d+Dr0I>/car>home"
 //   -> 33 25.64 N 72 15.40 W, 62 knots on course 45, status 3
 //   "Returning", symbol ">" on table "/", status text ">home".
@@ -67,6 +70,6 @@ std::string_view MicEStatusName(int code);
 // The time-stamped position text kept as the station's position text:
 //   "@181523z3325.63N/07215.40W>045/062/Mic-E/M3/Returning>home\r"
 // cut to the 127 characters of a station text.
-std::string MicEPositionText(const MicEPosition& position, const DateTimeRecord& universalTime);
+StationText MicEPositionText(const MicEPosition& position, const DateTimeRecord& universalTime);
 
 }  // namespace korvane

@@ -1,7 +1,5 @@
 #include "core/objects.hpp"
 
-#include <string>
-
 #include "core/decoder_handoffs.hpp"
 #include "core/position_text.hpp"
 #include "core/station_table.hpp"
@@ -23,6 +21,9 @@ int FindOrAddObjectStation(PacketContext& packet, std::string_view name) {
   StationTable& table = packet.state().stations;
   const int existing = FindStation(table, name);
   if (existing >= 0 && !MayUpdateObjectRecord(table[existing], existing, sender)) return -1;
+  // A record in use gains nothing from the full lookup (no revival, no
+  // flagging without a software code): spare the second search.
+  if (existing >= 0 && table[existing].inUse()) return existing;
   const std::size_t usedBefore = table.usedCount();
   const int index =
       FindOrAddStation(packet.reception, name, packet.fromPort, packet.portCode, software_code::kNone);
@@ -37,9 +38,8 @@ int FindOrAddObjectStation(PacketContext& packet, std::string_view name) {
 }
 
 void SetCreatedBy(Station& object, std::string_view source) {
-  std::string text(kCreatedBy);
-  text += source;
-  object.statusText = text;
+  object.statusText = kCreatedBy;
+  object.statusText.append(source);
 }
 
 void AdoptPortCode(Station& object, char portCode) {

@@ -1,5 +1,7 @@
 #include "core/weather_history.hpp"
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
@@ -14,7 +16,9 @@ void PutValue(std::vector<std::uint8_t>& b, std::size_t slot, std::size_t value,
 }
 
 void ClearSlots(std::vector<std::uint8_t>& b, std::size_t from, std::size_t to) {
-  for (std::size_t at = SlotStart(from); at < SlotStart(to); ++at) b[at] = 0;
+  if (from >= to) return;
+  const auto first = b.begin() + static_cast<std::ptrdiff_t>(SlotStart(from));
+  std::fill(first, b.begin() + static_cast<std::ptrdiff_t>(SlotStart(to)), std::uint8_t{0});
 }
 
 }  // namespace
@@ -24,7 +28,8 @@ void StoreWeatherHistory(Station& station, std::int32_t minuteOfDay, ApplyUtcOff
                          const DateTimeRecord& localNow) {
   if (weatherHistory != Switch::On) return;
   auto& buffer = station.buffers.weatherHistory;
-  if (buffer.size() != kWeatherHistoryBytes) buffer.assign(kWeatherHistoryBytes, 0);
+  const bool fresh = buffer.size() != kWeatherHistoryBytes;
+  if (fresh) buffer.assign(kWeatherHistoryBytes, 0);
 
   std::int32_t minute = minuteOfDay >= 0 ? minuteOfDay : localNow.hour * 60 + localNow.minute;
   if (apply == ApplyUtcOffset::Yes) {
@@ -36,7 +41,9 @@ void StoreWeatherHistory(Station& station, std::int32_t minuteOfDay, ApplyUtcOff
   const std::size_t slot = static_cast<std::size_t>(minute / kMinutesPerSlot);
 
   const std::size_t last = station.weatherSlot < kWeatherHistorySlots ? station.weatherSlot : 0;
-  if (last < slot) {
+  if (fresh) {
+    // A new buffer is all zeros already.
+  } else if (last < slot) {
     ClearSlots(buffer, last + 1, slot);
   } else if (last > slot) {
     // The day turned over: the slots after the old one keep yesterday's values.
