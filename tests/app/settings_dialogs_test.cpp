@@ -199,7 +199,7 @@ TEST_F(SettingsDialogTest, AprsDefault) {
   dialog->SetValue("statusText", "x");
   dialog->SetValue("stationLogging", "1");
   dialog->Press("Default");
-  EXPECT_EQ(dialog->Value("positComment"), "Korvane  2.2.7");
+  EXPECT_EQ(dialog->Value("positComment"), "Pelmark  2.2.7");
   EXPECT_EQ(dialog->Value("statusText"), "");
   EXPECT_EQ(dialog->Value("trackPointsToSave"), "500");
   EXPECT_EQ(dialog->Value("trackDelta"), "5");

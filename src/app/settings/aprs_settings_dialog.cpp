@@ -48,7 +48,7 @@ class AprsSettingsDialog final : public SettingsDialogModel {
     if (id != "Default") return;
     SettingsRecord& w = working_;
     char comment[64];
-    std::snprintf(comment, sizeof comment, "Korvane  %d.%d.%d", kVersionMajor, kVersionMinor, kVersionPatch);
+    std::snprintf(comment, sizeof comment, "Pelmark  %d.%d.%d", kVersionMajor, kVersionMinor, kVersionPatch);
     w.positComment = comment;
     w.statusText.clear();
     w.timedStatusText.clear();
