@@ -85,12 +85,14 @@ void DecodeTimedPosition(PacketContext& packet) {
     SetPositionText(packet, 7, letter);
     const std::string_view digits = info.substr(1, 6);
     const std::int32_t offset = packet.settings().utcOffsetHours;
+    ReceptionState& state = packet.state();
     if (letter == 'h') {
-      r.reportTime = ReadHmsStamp(digits, packet.now(), offset, r.stampTime);
+      r.reportTime = ReadHmsStamp(digits, state.UtcNowRecord(), offset, r.stampTime);
       r.timeFlag = r.reportTime != 0;
     } else {
-      const TimeStamp stamp =
-          ReadTimeStamp(digits, letter == '/' ? StampZone::Local : StampZone::Utc, packet.now(), offset);
+      const bool local = letter == '/';
+      const TimeStamp stamp = ReadTimeStamp(digits, local ? StampZone::Local : StampZone::Utc,
+                                            local ? state.nowRecord : state.UtcNowRecord(), offset);
       r.minuteOfDay = stamp.minuteOfDay;
       r.reportTime = stamp.reportTime;
     }

@@ -127,15 +127,21 @@ InternalPoint ReadShortCompressed(std::string_view c) {
 }
 
 TimeStamp ReadTimeStamp(std::string_view six, StampZone zone, ClockSeconds now, std::int32_t utcOffsetHours) {
+  const std::int64_t offset = zone == StampZone::Utc ? static_cast<std::int64_t>(utcOffsetHours) * 3600 : 0;
+  return ReadTimeStamp(six, zone, SecondsToDate(static_cast<ClockSeconds>(static_cast<std::int64_t>(now) - offset)),
+                       utcOffsetHours);
+}
+
+TimeStamp ReadTimeStamp(std::string_view six, StampZone zone, const DateTimeRecord& today,
+                        std::int32_t utcOffsetHours) {
   TimeStamp stamp;
   const int day = TwoDigits(six, 0), hour = TwoDigits(six, 2), minute = TwoDigits(six, 4);
   if (day < 0 || hour < 0 || minute < 0) return stamp;
   stamp.minuteOfDay = hour * 60 + minute;
   if (day < 1 || day > 31 || hour > 23 || minute > 59) return stamp;
 
-  // The stamp's own calendar: local for "/" stamps, UTC for "z".
+  // `today` is in the stamp's own calendar: local for "/" stamps, UTC for "z".
   const std::int64_t offset = zone == StampZone::Utc ? static_cast<std::int64_t>(utcOffsetHours) * 3600 : 0;
-  const DateTimeRecord today = SecondsToDate(static_cast<ClockSeconds>(static_cast<std::int64_t>(now) - offset));
   DateTimeRecord date;
   date.year = today.year;
   date.month = today.month;
@@ -158,10 +164,17 @@ TimeStamp ReadTimeStamp(std::string_view six, StampZone zone, ClockSeconds now, 
 
 ClockSeconds ReadHmsStamp(std::string_view six, ClockSeconds now, std::int32_t utcOffsetHours,
                           DateTimeRecord& stampFields) {
+  const std::int64_t offset = static_cast<std::int64_t>(utcOffsetHours) * 3600;
+  return ReadHmsStamp(six, SecondsToDate(static_cast<ClockSeconds>(static_cast<std::int64_t>(now) - offset)),
+                      utcOffsetHours, stampFields);
+}
+
+ClockSeconds ReadHmsStamp(std::string_view six, const DateTimeRecord& utcToday, std::int32_t utcOffsetHours,
+                          DateTimeRecord& stampFields) {
   const int hour = TwoDigits(six, 0), minute = TwoDigits(six, 2), second = TwoDigits(six, 4);
   if (hour < 0 || minute < 0 || second < 0 || hour > 23 || minute > 59 || second > 59) return 0;
   const std::int64_t offset = static_cast<std::int64_t>(utcOffsetHours) * 3600;
-  DateTimeRecord date = SecondsToDate(static_cast<ClockSeconds>(static_cast<std::int64_t>(now) - offset));
+  DateTimeRecord date = utcToday;
   date.hour = static_cast<std::int16_t>(hour);
   date.minute = static_cast<std::int16_t>(minute);
   date.second = static_cast<std::int16_t>(second);

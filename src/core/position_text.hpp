@@ -53,10 +53,16 @@ struct TimeStamp {
 };
 TimeStamp ReadTimeStamp(std::string_view sixDigits, StampZone zone, ClockSeconds now,
                         std::int32_t utcOffsetHours);
+// The same with today's date in the stamp's calendar given (local for a
+// Local stamp, UTC for a Utc stamp), as the intake keeps it.
+TimeStamp ReadTimeStamp(std::string_view sixDigits, StampZone zone, const DateTimeRecord& today,
+                        std::int32_t utcOffsetHours);
 // An "h" stamp (hour, minute, second): today's UTC date with that time, in
 // local clock seconds.
 ClockSeconds ReadHmsStamp(std::string_view sixDigits, ClockSeconds now, std::int32_t utcOffsetHours,
                           DateTimeRecord& stampFields);
+ClockSeconds ReadHmsStamp(std::string_view sixDigits, const DateTimeRecord& utcToday,
+                          std::int32_t utcOffsetHours, DateTimeRecord& stampFields);
 
 // The symbol from a "GPS"/"SYM" destination's suffix x y z; false when x
 // names no symbol.

@@ -16,6 +16,17 @@ void ReceptionState::RefreshClock(Clock& clock) {
   }
 }
 
+const DateTimeRecord& ReceptionState::UtcNowRecord() {
+  const std::int32_t offset = settings.utcOffsetHours;
+  if (!utcConverted_ || utcConvertedSeconds_ != now || utcConvertedOffset_ != offset) {
+    utcRecord_ = SecondsToDate(static_cast<ClockSeconds>(static_cast<std::int64_t>(now) - offset * 3600LL));
+    utcConvertedSeconds_ = now;
+    utcConvertedOffset_ = offset;
+    utcConverted_ = true;
+  }
+  return utcRecord_;
+}
+
 void SetRequestFlags(RequestFlags& flags, char portCode) {
   if (IsHfPort(portCode)) {
     flags.hf = true;

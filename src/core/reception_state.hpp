@@ -71,10 +71,17 @@ class ReceptionState {
   DateTimeRecord nowRecord{};
   // Refreshes now and nowRecord (the date conversion runs only when the second changed).
   void RefreshClock(Clock& clock);
+  // The date-time record of now in universal time (now - utcOffsetHours x
+  // 3600), converted once per second.
+  const DateTimeRecord& UtcNowRecord();
 
  private:
   ClockSeconds convertedSeconds_ = 0;
   bool converted_ = false;
+  DateTimeRecord utcRecord_{};
+  ClockSeconds utcConvertedSeconds_ = 0;
+  std::int32_t utcConvertedOffset_ = 0;
+  bool utcConverted_ = false;
 };
 
 // TncPortCounters of port code "1" or "2", else nullptr.

@@ -114,6 +114,26 @@ TEST_F(StationUpdate, TimeStampedPositionWithCourseSpeedAndAltitude) {
   EXPECT_NE(r.reportTime, 0u);
 }
 
+TEST_F(StationUpdate, TimeStampsTakeTodaysMonthAndUtcStampsMoveToLocalTime) {
+  const auto at = [](int month, int day, int hour, int minute) {
+    DateTimeRecord d;
+    d.year = 2026;
+    d.month = static_cast<std::int16_t>(month);
+    d.day = static_cast<std::int16_t>(day);
+    d.hour = static_cast<std::int16_t>(hour);
+    d.minute = static_cast<std::int16_t>(minute);
+    return DateToSeconds(d);
+  };
+  rig.clock.Set(at(12, 18, 15, 0));
+  rig.state.settings.utcOffsetHours = -5;
+  Feed("N0CALL>APRS:@092345z4903.50N/07201.75W>");
+  EXPECT_EQ(outcome.report.reportTime, at(12, 9, 18, 45));
+  Feed("N0CALL>APRS:/252345/4903.50N/07201.75W>");
+  EXPECT_EQ(outcome.report.reportTime, at(11, 25, 23, 45));
+  Feed("N0CALL>APRS:@201510h4903.50N/07201.75W>");
+  EXPECT_EQ(S().reportTime, at(12, 18, 15, 15) + 10);
+}
+
 TEST_F(StationUpdate, LocalTimeStampIsAccepted) {
   Feed("N0CALL>APRS:/092345/4903.50N/07201.75W>");
   EXPECT_EQ(S().longitude, 38869500);
