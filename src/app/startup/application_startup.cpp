@@ -50,7 +50,10 @@ std::optional<DateTimeRecord> FileStamp(const std::string& hostPath) {
 }  // namespace
 
 ApplicationStartup::ApplicationStartup(ApplicationState& state)
-    : state_(state), effects_(state), targets_(state, effects_) {}
+    : state_(state),
+      effects_(state),
+      context_{state.reception, effects_, state.clock, nullptr, nullptr},
+      targets_(context_) {}
 
 void ApplicationStartup::InitialisePlatform() {
   state_.windows.registry.SetActive(nullptr);

@@ -2,7 +2,6 @@
 
 #include "app/application_state.hpp"
 #include "app/settings/own_position.hpp"
-#include "core/line_intake.hpp"
 #include "ui/lists/history_list.hpp"
 #include "ui/lists/station_list.hpp"
 #include "ui/window_kinds.hpp"
@@ -37,11 +36,6 @@ void ApplicationReceptionEffects::CountPacketStatistics(char portCode) {
 
 void ApplicationReceptionEffects::ShowStatusLine0(std::string_view text) {
   if (CWindow* w = state_.windows.registry.active()) w->ShowStatus(text, 0, 0);
-}
-
-void IntakeReplayTargets::TakeMonitoredLine(std::string_view line, char portCode) {
-  ReceptionContext context{state_.reception, effects_, state_.clock, nullptr, nullptr};
-  ProcessMonitoredLine(context, line, FromPort::Program, portCode);
 }
 
 void FillReceptionSettings(ApplicationState& state) {

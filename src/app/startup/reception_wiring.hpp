@@ -1,12 +1,10 @@
 // The program's reception effects: what the line intake's effects do in
 // the running program (list refresh notices to the list windows, station
-// redraws to the map windows, the station log, the packet statistics), and
-// the intake as the sink of replayed and start-up lines.
+// redraws to the map windows, the station log, the packet statistics).
 #pragma once
 
 #include <string_view>
 
-#include "app/replay/replay_targets.hpp"
 #include "core/reception_effects.hpp"
 #include "core/reception_state.hpp"
 
@@ -28,20 +26,6 @@ class ApplicationReceptionEffects final : public ReceptionEffects {
 
  private:
   ApplicationState& state_;
-};
-
-// Replayed lines go to the intake as lines not read from a port.
-class IntakeReplayTargets final : public ReplayTargets {
- public:
-  IntakeReplayTargets(ApplicationState& state, ReceptionEffects& effects) : state_(state), effects_(effects) {}
-  void TakeMonitoredLine(std::string_view line, char portCode) override;
-  void StartGpsFromOwnPosition() override {}          // no GPS reader in the program yet
-  void TakeNmeaSentence(std::string_view) override {}  // no GPS reader in the program yet
-  void TakeDirectionFindingLine(std::string_view) override {}  // no direction finder yet
-
- private:
-  ApplicationState& state_;
-  ReceptionEffects& effects_;
 };
 
 // Copies the settings the intake and the lists use from the settings record.
