@@ -139,6 +139,7 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
 
   // A position decoder that found no position did nothing visible.
   if (IsPositionKind(report.kind) && !report.positionFlag) report.kind = ReportKind::None;
+  if (!encapsulated) ++state.counters.outcomes[static_cast<std::size_t>(report.kind)];
   if (context.outcome != nullptr && !encapsulated) {
     context.outcome->kind = report.kind;
     context.outcome->report = report;

@@ -49,7 +49,8 @@ struct IntakeCounters {
   std::uint64_t invalidCallsign = 0;
   std::uint64_t tableFull = 0;
   std::uint64_t undecodedClass = 0; // heard and logged, class not decoded
-  std::array<std::uint64_t, kReportKinds> handoffs{};  // by ReportKind
+  std::array<std::uint64_t, kReportKinds> handoffs{};  // by ReportKind handed to
+  std::array<std::uint64_t, kReportKinds> outcomes{};  // by ReportKind after the station update
 };
 
 class ReceptionState {

@@ -162,6 +162,8 @@ TEST(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
   EXPECT_EQ(s["lines"], 3);
   EXPECT_EQ(s["kinds"]["position"], 2);
   EXPECT_EQ(s["kinds"]["status"], 1);
+  EXPECT_EQ(s["kinds"]["none"], 0);
+  EXPECT_EQ(s["handoffs"]["position"], 2);
   EXPECT_TRUE(s.contains("seconds"));
 }
 

@@ -109,7 +109,6 @@ int main(int argc, char** argv) {
   std::string out;
   out.reserve(1 << 20);
   std::uint64_t lineNumber = 0;
-  std::array<std::uint64_t, kReportKinds> kinds{};
   std::uint64_t noPacket = 0;
   const auto started = std::chrono::steady_clock::now();
   std::string_view rest = input;
@@ -125,7 +124,6 @@ int main(int argc, char** argv) {
       continue;
     }
     ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode);
-    ++kinds[static_cast<std::size_t>(outcome.packet ? outcome.kind : ReportKind::None)];
     decode::AppendLineJson(out, lineNumber, outcome, &state.stations);
     out += '\n';
     if (out.size() > (1 << 20)) Flush(out);
@@ -134,20 +132,32 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   if (options.mode == OutputMode::Stats) {
-    // Per kind, from the dispatcher's hand-off counts.
+    // Per kind as the lines print it; lines without a packet or with an
+    // undecoded class count as "none".
     out += "{\"lines\":" + std::to_string(lineNumber);
     out += ",\"packets\":" + std::to_string(state.counters.packets);
     out += ",\"no_packet\":" + std::to_string(noPacket);
     out += ",\"undecoded_class\":" + std::to_string(state.counters.undecodedClass);
     out += ",\"invalid_callsign\":" + std::to_string(state.counters.invalidCallsign);
     out += ",\"table_full\":" + std::to_string(state.counters.tableFull);
-    out += ",\"kinds\":{";
-    for (std::size_t k = 0; k < kReportKinds; ++k) {
-      if (k > 0) out += ',';
-      decode::AppendJsonString(out, ReportKindName(static_cast<ReportKind>(k)));
-      out += ':' + std::to_string(state.counters.handoffs[k]);
-    }
-    out += "},\"stations\":" + std::to_string(state.stations.usedCount());
+    std::array<std::uint64_t, kReportKinds> perKind = state.counters.outcomes;
+    std::uint64_t dispatched = 0;
+    for (std::uint64_t n : perKind) dispatched += n;
+    perKind[static_cast<std::size_t>(ReportKind::None)] += lineNumber - dispatched;
+    const auto writeKinds = [&out](std::string_view name, const std::array<std::uint64_t, kReportKinds>& counts) {
+      out += ",\"";
+      out += name;
+      out += "\":{";
+      for (std::size_t k = 0; k < kReportKinds; ++k) {
+        if (k > 0) out += ',';
+        decode::AppendJsonString(out, ReportKindName(static_cast<ReportKind>(k)));
+        out += ':' + std::to_string(counts[k]);
+      }
+      out += '}';
+    };
+    writeKinds("kinds", perKind);
+    writeKinds("handoffs", state.counters.handoffs);
+    out += ",\"stations\":" + std::to_string(state.stations.usedCount());
     char timing[96];
     std::snprintf(timing, sizeof timing, ",\"seconds\":%.6f,\"lines_per_second\":%.0f}\n", seconds,
                   seconds > 0 ? static_cast<double>(lineNumber) / seconds : 0.0);
