@@ -327,8 +327,12 @@ std::optional<AreaShape> ParseAreaShape(std::string_view text) {
   return area;
 }
 
-void DrawStation(Canvas& canvas, const MapView& view, Station& s, const StationDisplayOptions& o, WithIcon icon,
-                 ClockSeconds now) {
+namespace {
+
+enum class ClipEach { No, Yes };
+
+void DrawOneStation(Canvas& canvas, const MapView& view, Station& s, const StationDisplayOptions& o, WithIcon icon,
+                    ClockSeconds now, ClipEach clip) {
   const bool shown = StationPassesFilter(s, o);
   s.firstUse = shown ? 1 : 0;
   if (!shown || !s.inUse() || s.longitude == 0 || s.latitude == 0) return;
@@ -336,7 +340,7 @@ void DrawStation(Canvas& canvas, const MapView& view, Station& s, const StationD
   if (!MapToPixel(view, s.longitude, s.latitude, p) || p.h < 0 || p.v < 0) return;
   const Rgb saved = canvas.foreColour();
   canvas.ForeColour(StationTextColour(o));
-  canvas.ClipRect(view.content);
+  if (clip == ClipEach::Yes) canvas.ClipRect(view.content);
   const Point square{p.h - kSymbolSquare / 2, p.v - kSymbolSquare / 2};
   const std::string_view positionText = s.positionText.view();
   std::optional<AreaShape> area;
@@ -370,17 +374,27 @@ void DrawStation(Canvas& canvas, const MapView& view, Station& s, const StationD
   if (o.courseAndSpeed) DrawDirectionLines(canvas, view, s, p);
   canvas.ForeColourRgb(saved);
   canvas.PenSize(1, 1);
-  canvas.ClipNone();
+  if (clip == ClipEach::Yes) canvas.ClipNone();
+}
+
+}  // namespace
+
+void DrawStation(Canvas& canvas, const MapView& view, Station& s, const StationDisplayOptions& o, WithIcon icon,
+                 ClockSeconds now) {
+  DrawOneStation(canvas, view, s, o, icon, now, ClipEach::Yes);
 }
 
 void DrawStations(Canvas& canvas, const MapView& view, StationTable& stations, const StationDisplayOptions& o,
                   ClockSeconds now) {
+  // One clip for the whole layer: the same picture as a clip per station.
   canvas.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
+  canvas.ClipRect(view.content);
   for (int i = 0; stations.ValidIndex(i); ++i) {
     Station& s = stations[i];
     if (s.status == StationStatus::Free) break;
-    DrawStation(canvas, view, s, o, WithIcon::Yes, now);
+    DrawOneStation(canvas, view, s, o, WithIcon::Yes, now, ClipEach::No);
   }
+  canvas.ClipNone();
 }
 
 std::optional<int> CoverageRadiusMiles(std::string_view phg) {

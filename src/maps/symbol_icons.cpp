@@ -1,5 +1,6 @@
 #include "maps/symbol_icons.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -94,13 +95,83 @@ Rgb TextOn(Rgb fill) {
   return light > 1400 ? kBlack : kWhite;
 }
 
-void Centred(Canvas& canvas, std::string_view text, Point topLeft, int size, Rgb colour) {
+// A 3 x 5 pixel font for the characters on icons, drawn as filled runs:
+// far cheaper than shaping text for thousands of icons, and the same size
+// on every platform.
+struct PixelGlyph {
+  char c;
+  const char* rows[5];
+};
+
+constexpr PixelGlyph kPixelFont[] = {
+    {'0', {"111", "101", "101", "101", "111"}}, {'1', {"010", "110", "010", "010", "111"}},
+    {'2', {"111", "001", "111", "100", "111"}}, {'3', {"111", "001", "011", "001", "111"}},
+    {'4', {"101", "101", "111", "001", "001"}}, {'5', {"111", "100", "111", "001", "111"}},
+    {'6', {"111", "100", "111", "101", "111"}}, {'7', {"111", "001", "010", "010", "010"}},
+    {'8', {"111", "101", "111", "101", "111"}}, {'9', {"111", "101", "111", "001", "111"}},
+    {'A', {"010", "101", "111", "101", "101"}}, {'B', {"110", "101", "110", "101", "110"}},
+    {'C', {"011", "100", "100", "100", "011"}}, {'D', {"110", "101", "101", "101", "110"}},
+    {'E', {"111", "100", "110", "100", "111"}}, {'F', {"111", "100", "110", "100", "100"}},
+    {'G', {"011", "100", "101", "101", "011"}}, {'H', {"101", "101", "111", "101", "101"}},
+    {'I', {"111", "010", "010", "010", "111"}}, {'J', {"001", "001", "001", "101", "010"}},
+    {'K', {"101", "110", "100", "110", "101"}}, {'L', {"100", "100", "100", "100", "111"}},
+    {'M', {"101", "111", "111", "101", "101"}}, {'N', {"110", "101", "101", "101", "101"}},
+    {'O', {"010", "101", "101", "101", "010"}}, {'P', {"110", "101", "110", "100", "100"}},
+    {'Q', {"010", "101", "101", "110", "011"}}, {'R', {"110", "101", "110", "101", "101"}},
+    {'S', {"011", "100", "010", "001", "110"}}, {'T', {"111", "010", "010", "010", "010"}},
+    {'U', {"101", "101", "101", "101", "111"}}, {'V', {"101", "101", "101", "101", "010"}},
+    {'W', {"101", "101", "111", "111", "101"}}, {'X', {"101", "101", "010", "101", "101"}},
+    {'Y', {"101", "101", "010", "010", "010"}}, {'Z', {"111", "001", "010", "100", "111"}},
+    {'!', {"010", "010", "010", "000", "010"}}, {'?', {"110", "001", "010", "000", "010"}},
+    {'+', {"000", "010", "111", "010", "000"}}, {'=', {"000", "111", "000", "111", "000"}},
+    {'#', {"101", "111", "101", "111", "101"}}, {'$', {"011", "110", "010", "011", "110"}},
+    {'&', {"010", "101", "010", "101", "011"}}, {'@', {"111", "101", "111", "100", "011"}},
+    {'^', {"010", "101", "000", "000", "000"}}, {'.', {"000", "000", "000", "000", "010"}},
+    {'-', {"000", "000", "111", "000", "000"}}, {'/', {"001", "001", "010", "100", "100"}},
+    {'*', {"101", "010", "111", "010", "101"}}, {'%', {"101", "001", "010", "100", "101"}},
+};
+
+const PixelGlyph* FindGlyph(char c) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const PixelGlyph& g : kPixelFont) {
+    if (g.c == upper) return &g;
+  }
+  return nullptr;
+}
+
+// One character of `scale`-sized pixels with its top-left at `at`.
+void DrawPixelChar(Canvas& canvas, char c, Point at, int scale) {
+  const PixelGlyph* g = FindGlyph(c);
+  if (g == nullptr) g = FindGlyph('?');
+  for (int row = 0; row < 5; ++row) {
+    const char* bits = g->rows[row];
+    int col = 0;
+    while (col < 3) {
+      if (bits[col] != '1') {
+        ++col;
+        continue;
+      }
+      int end = col;
+      while (end < 3 && bits[end] == '1') ++end;
+      canvas.PaintRect({at.v + row * scale, at.h + col * scale, at.v + (row + 1) * scale, at.h + end * scale});
+      col = end;
+    }
+  }
+}
+
+// Up to two characters centred in the 16-pixel square, 2-pixel scale.
+void Centred(Canvas& canvas, std::string_view text, Point topLeft, int, Rgb colour) {
   if (text.empty()) return;
   canvas.ForeColourRgb(colour);
-  canvas.TextSize(size);
-  const int w = canvas.TextWidth(text);
-  canvas.MoveTo(topLeft.h + (kSymbolSquare - w) / 2, topLeft.v + kSymbolSquare / 2 + size / 2 - 1);
-  canvas.DrawText(text);
+  constexpr int kScale = 2;
+  const int n = static_cast<int>(std::min<std::size_t>(text.size(), 2));
+  const int width = n * 3 * kScale + (n - 1) * kScale;
+  int h = topLeft.h + (kSymbolSquare - width) / 2;
+  const int v = topLeft.v + (kSymbolSquare - 5 * kScale) / 2;
+  for (int i = 0; i < n; ++i) {
+    DrawPixelChar(canvas, text[static_cast<std::size_t>(i)], {h, v}, kScale);
+    h += 4 * kScale;
+  }
 }
 
 void DrawShape(Canvas& canvas, Shape shape, Rgb fill, Point t) {
@@ -187,7 +258,7 @@ void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
     const Rgb fill = primary ? kWhite : Rgb{200, 240, 200};
     DrawShape(canvas, primary ? Shape::Circle : Shape::Square, fill, topLeft);
     const char glyph[2] = {std::isprint(static_cast<unsigned char>(code)) ? code : '?', '\0'};
-    Centred(canvas, glyph, topLeft, 9, kBlack);
+    Centred(canvas, std::string_view(glyph, 1), topLeft, 9, kBlack);
   }
   if (IsOverlayTable(table)) {
     // The overlay character sits in a small white box in the lower right.
@@ -196,10 +267,7 @@ void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
     canvas.PaintRect(box);
     canvas.ForeColourRgb(kBlack);
     canvas.FrameRect(box);
-    canvas.TextSize(8);
-    const char glyph[2] = {table, '\0'};
-    canvas.MoveTo(box.left + 2, box.bottom - 2);
-    canvas.DrawText(glyph);
+    DrawPixelChar(canvas, table, {box.left + 2, box.top + 2}, 1);
   }
   canvas.ForeColourRgb(fore);
 }
