@@ -134,6 +134,17 @@ namespace {
 // Writes `value` as printf's "%0<width>d" would (zero-padded, a minus sign
 // counted in the width) at `out`, which has room for it; returns the end.
 char* PutPadded(char* out, int value, int width) {
+  if (value >= 0 && value < 100 && width == 2) {  // the common case, at once
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+  }
+  if (value >= 0 && value < 1000 && width == 3) {
+    out[0] = static_cast<char>('0' + value / 100);
+    out[1] = static_cast<char>('0' + value / 10 % 10);
+    out[2] = static_cast<char>('0' + value % 10);
+    return out + 3;
+  }
   char digits[12];
   int n = 0;
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);

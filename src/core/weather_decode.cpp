@@ -1,5 +1,7 @@
 #include "core/weather_decode.hpp"
 
+#include <cstdint>
+
 #include "core/decoder_handoffs.hpp"
 #include "core/field_numbers.hpp"
 #include "core/ultimeter_record.hpp"
@@ -15,7 +17,6 @@ constexpr std::int16_t kPressureHundredsBelow = 800;
 constexpr std::int16_t kPressureThousands = 10000;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsValueCharacter(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 // A three-character number of the comment's wind fields, every character
 // taken by its low four bits; dots or spaces (or a cut field) are no value.
@@ -27,13 +28,49 @@ std::int16_t WindField(std::string_view comment, std::size_t pos) {
                                    LowBitsDigit(text, 2));
 }
 
-// A coded value as a decimal number; "..." and the like are no value.
-std::int16_t ValueNumber(std::string_view value) {
-  if (IsBlankValue(value)) return 0;
-  return ReadNumberAt(value, 0);
+// One coded value: the characters among digits, "-" and "." after a code
+// (at most 15), read as a decimal number as they are scanned. A value of
+// dots only is no value.
+struct CodedValue {
+  std::size_t end = 0;
+  long long number = 0;
+  bool blank = false;  // dots only: no value, never a number
+};
+
+CodedValue ScanValue(std::string_view s, std::size_t at) {
+  constexpr long long kCap = 10'000'000'000LL;  // beyond every clamp below
+  const std::size_t last = s.size() - at < kWeatherValueLength ? s.size() : at + kWeatherValueLength;
+  CodedValue v;
+  bool negative = false;
+  bool inNumber = true;
+  bool dotsOnly = true;
+  std::size_t i = at;
+  for (; i < last; ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      dotsOnly = false;
+      if (inNumber && v.number < kCap) v.number = v.number * 10 + (c - '0');
+    } else if (c == '-') {
+      dotsOnly = false;
+      if (i == at) {
+        negative = true;
+      } else {
+        inNumber = false;
+      }
+    } else if (c == '.') {
+      inNumber = false;
+    } else {
+      break;
+    }
+  }
+  v.end = i;
+  v.blank = dotsOnly && i > at;
+  if (v.blank) v.number = 0;
+  if (negative) v.number = -v.number;
+  return v;
 }
 
-std::int16_t Saturate16(long value) {
+std::int16_t Saturate16(long long value) {
   if (value > 32767) return 32767;
   if (value < -32768) return -32768;
   return static_cast<std::int16_t>(value);
@@ -75,47 +112,47 @@ std::optional<CommentWeather> ParseCommentWeather(std::string_view comment) {
     }
     const std::size_t codeAt = i;
     const char code = comment[i++];
-    if (code == 'A' && At(comment, i) == '=') ++i;  // "A=" then the altitude
-    const std::size_t valueAt = i;
-    while (i < comment.size() && i - valueAt < kWeatherValueLength && IsValueCharacter(comment[i])) {
-      ++i;
-    }
-    const std::string_view value = comment.substr(valueAt, i - valueAt);
+    const bool altitude = code == 'A' && At(comment, i) == '=';
+    if (altitude) ++i;  // "A=" then the altitude
+    const CodedValue value = ScanValue(comment, i);
+    const std::size_t valueLength = value.end - i;
+    i = value.end;
     switch (code) {
       case 'T':
       case 't':
-        w.sample.temperature = ValueNumber(value);
+        w.sample.temperature = Saturate16(value.number);
         break;
       case 'R':
       case 'r':
-        w.sample.rainLastHour = ValueNumber(value);
+        w.sample.rainLastHour = Saturate16(value.number);
         break;
       case 'p':
-        w.sample.rain24Hours = ValueNumber(value);
+        w.sample.rain24Hours = Saturate16(value.number);
         break;
       case 'P':
-        w.sample.rainSinceMidnight = ValueNumber(value);
+        w.sample.rainSinceMidnight = Saturate16(value.number);
         break;
       case 'G':
       case 'g':
-        w.sample.windGust = ValueNumber(value);
+        w.sample.windGust = Saturate16(value.number);
         break;
       case 'H':
       case 'h':
-        w.sample.humidity = ValueNumber(value);
+        w.sample.humidity = Saturate16(value.number);
         break;
       case 'B':
       case 'b': {
-        if (IsBlankValue(value) || value.empty()) break;
-        long pressure = ReadLongNumberAt(value, 0);
-        if (value.size() == 3) pressure *= 10;
+        if (value.blank || valueLength == 0) break;
+        long long pressure = value.number;
+        if (valueLength == 3) pressure *= 10;
         if (pressure < kPressureHundredsBelow) pressure += kPressureThousands;
         w.sample.pressure = Saturate16(pressure);
         break;
       }
       case 'A':
-        if (codeAt + 1 < comment.size() && comment[codeAt + 1] == '=') {
-          w.altitude = ReadLongNumberAt(value, 0);
+        if (altitude) {
+          w.altitude = static_cast<std::int32_t>(
+              value.number > INT32_MAX ? INT32_MAX : value.number < INT32_MIN ? INT32_MIN : value.number);
         }
         break;
       case 'j':

@@ -199,6 +199,13 @@ TEST(MicEPositionText, LayoutAndCut) {
   ASSERT_TRUE(bare.has_value());
   EXPECT_EQ(MicEPositionText(*bare, t), "@181523z3325.63N/07215.40W>045/062/Mic-E/M3/Returning>\r");
 
+  // Values outside their usual widths print as printf's "%0Nd" would.
+  MicEPosition odd = *bare;
+  odd.course = -5;
+  odd.speed = 1234;
+  odd.longitudeDegrees = 7;
+  EXPECT_EQ(MicEPositionText(odd, t), "@181523z3325.63N/00715.40W>-05/1234/Mic-E/M3/Returning>\r");
+
   const auto longer = DecodeMicEFields("S32U6T", "`d+Dr0I>/>" + std::string(300, 'z'));
   ASSERT_TRUE(longer.has_value());
   EXPECT_EQ(MicEPositionText(*longer, t).size(), 127u);

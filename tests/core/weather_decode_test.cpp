@@ -68,6 +68,13 @@ TEST(CommentWeather, ValuesByCode) {
        std::nullopt, false},
       {"type cut at the end", "180/002kU", Sample(180, 2, 0, 0, 0, 0, 0, 0, 0), "U", std::nullopt,
        false},
+      {"decimal values truncate", "180/002t-5.5h1-2", Sample(180, 2, 0, -5, 0, 0, 0, 1, 0), std::nullopt,
+       std::nullopt, false},
+      {"negative altitude", "180/002A=-00012", Sample(180, 2, 0, 0, 0, 0, 0, 0, 0), std::nullopt, -12,
+       false},
+      // 15 characters "000000000000007"; the "7" left over is no code, so the search ends.
+      {"a value ends after 15 characters", "180/002t0000000000000077h10",
+       Sample(180, 2, 0, 7, 0, 0, 0, 0, 0), std::nullopt, std::nullopt, false},
       {"temperature clamped to 16 bits", "180/002t999999999", Sample(180, 2, 0, 32767, 0, 0, 0, 0, 0),
        std::nullopt, std::nullopt, false},
   };
