@@ -29,7 +29,8 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
   ReceptionState& state = context.state;
   const OwnPacket own =
       header.source.view() == std::string_view(state.settings.ownCallsign) ? OwnPacket::Yes : OwnPacket::No;
-  state.RefreshClock(context.clock);
+  // The packet time (state.now) was refreshed from the clock when the line's
+  // packet was found; every decoder of this packet uses it.
 
   DecodedReport report;
   report.ssid = header.sourceSsid;

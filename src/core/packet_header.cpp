@@ -10,9 +10,20 @@ bool IsAsciiAlnum(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-bool EndsField(char c) {
-  return c == 0 || c == ' ' || c == ',' || c == '/' || c == ':' || c == '>' || c == '*';
-}
+// Per byte: 1 when it ends an address field. Every byte below 32 read as
+// a signed byte (so 128 and above too) reads as the terminating zero.
+struct FieldEnds {
+  bool ends[256] = {};
+  constexpr FieldEnds() {
+    for (int b = 0; b < 32; ++b) ends[b] = true;
+    for (int b = 128; b < 256; ++b) ends[b] = true;
+    for (unsigned char c : {' ', ',', '/', ':', '>', '*'}) ends[c] = true;
+  }
+};
+constexpr FieldEnds kFieldEnds;
+
+// The character a byte is read as: itself, or zero below 32 (signed).
+char EffectiveCharacter(char c) { return static_cast<signed char>(c) < 32 ? '\0' : c; }
 
 }  // namespace
 
@@ -51,15 +62,15 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
 
   // Up to and including the terminating zero (the end of the view).
   for (std::size_t i = 0; i <= line.size(); ++i) {
-    char c = i < line.size() ? line[i] : '\0';
-    if (static_cast<signed char>(c) < 32) c = '\0';
-    if (!EndsField(c)) {
+    const char raw = i < line.size() ? line[i] : '\0';
+    if (!kFieldEnds.ends[static_cast<unsigned char>(raw)]) {
       if (complete < kMaxAddressFields && fieldLength < kAddressFieldLength) {
         if (fieldLength == 0) fieldStart = i;
         ++fieldLength;
       }
       continue;
     }
+    const char c = EffectiveCharacter(raw);
     if (c == '*') starPosition = static_cast<int>(complete);
     if (complete >= kMaxAddressFields) {
       fieldLength = 0;
