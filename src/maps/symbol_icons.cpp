@@ -237,7 +237,7 @@ void DrawShape(Canvas& canvas, Shape shape, Rgb fill, Point t) {
 
 bool IsOverlayTable(char table) { return std::isalnum(static_cast<unsigned char>(table)) != 0; }
 
-int SymbolIconNumber(char table, char code) {
+int MapSymbolIconNumber(char table, char code) {
   const int c = static_cast<unsigned char>(code);
   const int value = table == '/' ? kPrimaryIconBase + c : kAlternateIconBase + c;
   if (c < 0 || c > 255) return kAlternateIconBase;

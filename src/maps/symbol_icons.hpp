@@ -17,7 +17,7 @@ inline constexpr int kBalloonPeakIcon = 960;
 // The icon number of a symbol: 1000 + code for the primary table, 1128 +
 // code for the alternate table or an overlay (a letter or digit as table),
 // 1128 when the value falls outside 0..255.
-int SymbolIconNumber(char table, char code);
+int MapSymbolIconNumber(char table, char code);
 
 // True when the table character is an overlay (a letter or digit).
 bool IsOverlayTable(char table);

@@ -13,8 +13,8 @@ constexpr int kFindCycles = 2;
 constexpr int kMinuteTimersPerRefresh = 3;
 }  // namespace
 
-MapSystem::MapSystem(WindowEnvironment& environment, const ProgramFolder& folder)
-    : environment_(environment), folder_(folder) {}
+MapSystem::MapSystem(WindowEnvironment& environment, const ProgramFolder& folder, MapCatalogue& catalogue)
+    : environment_(environment), folder_(folder), catalogue_(catalogue) {}
 
 int MapSystem::BuildCatalogue() {
   return BuildMapArray(folder_.HostPath(":Maps"), catalogue_, *this);
@@ -50,18 +50,32 @@ CMapWindow* MapSystem::FrontMapWindow() const {
   return nullptr;
 }
 
-CMapWindowSqr* MapSystem::OpenMapInNewWindow(std::optional<int> entry) {
+std::unique_ptr<CMapWindowSqr> MapSystem::MakeMapWindow(std::optional<int> entry) {
   auto window = std::make_unique<CMapWindowSqr>(*this);
-  CMapWindowSqr* map = window.get();
-  if (OpenWindow(std::move(window)) == nullptr) return nullptr;
   const int index = entry.value_or(catalogue_.currentMap);
   if (index >= 0 && static_cast<std::size_t>(index) < catalogue_.maps.size()) {
-    map->ReadMapFileIntoWindow(&catalogue_.maps[static_cast<std::size_t>(index)], RedrawAfterLoad::Yes);
+    window->ReadMapFileIntoWindow(&catalogue_.maps[static_cast<std::size_t>(index)], RedrawAfterLoad::Yes);
   } else {
     // No such catalogue entry (an empty maps folder): the whole world, no map.
-    map->ResetView(ForcedReset::Yes);
+    window->ResetView(ForcedReset::Yes);
   }
+  return window;
+}
+
+CMapWindowSqr* MapSystem::OpenMapInNewWindow(std::optional<int> entry) {
+  std::unique_ptr<CMapWindowSqr> window = MakeMapWindow(entry);
+  CMapWindowSqr* map = window.get();
+  if (OpenWindow(std::move(window)) == nullptr) return nullptr;
   return map;
+}
+
+std::vector<CWindow*> MapSystem::OpenMapsForFile(std::string_view fileName) {
+  std::vector<CWindow*> opened;
+  for (std::size_t i = 0; i < catalogue_.maps.size(); ++i) {
+    if (catalogue_.maps[i].fileName != fileName) continue;
+    if (CWindow* w = OpenMapInNewWindow(static_cast<int>(i))) opened.push_back(w);
+  }
+  return opened;
 }
 
 void MapSystem::OpenMapFromMenu(int entry, ShiftHeld shift) {
@@ -214,14 +228,11 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
                          {}});
   }
   table.SetDynamicItems(DynamicMenu::MapNames, MenuItems());
-  table.Register(kCmdNewMapSquare, {[this](const CommandInvocation&) { OpenMapInNewWindow(std::nullopt); }, {}, {}});
   table.Register(kCmdHomeView, {[this](const CommandInvocation&) {
                                   if (CMapWindow* front = FrontMapWindow()) front->ResetView(ForcedReset::Yes);
                                 },
                                 {},
                                 {}});
-  table.Register(kCmdAutoRefreshMaps,
-                 {[this](const CommandInvocation&) { autoRefresh = !autoRefresh; }, {}, [this] { return autoRefresh; }});
   table.Register(kCmdDeadReckoning, {[this](const CommandInvocation&) { deadReckoning = !deadReckoning; },
                                      {},
                                      [this] { return deadReckoning; }});

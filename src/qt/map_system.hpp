@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ enum class ShiftHeld { No, Yes };
 
 class MapSystem : public MapReadEffects {
  public:
-  MapSystem(WindowEnvironment& environment, const ProgramFolder& folder);
+  // `catalogue` is the program's map catalogue (the application state's).
+  MapSystem(WindowEnvironment& environment, const ProgramFolder& folder, MapCatalogue& catalogue);
 
   // Where stations and the time come from; either may be absent.
   void SetStations(StationTable* stations) { stations_ = stations; }
@@ -55,8 +57,13 @@ class MapSystem : public MapReadEffects {
   // Shared by all map windows: the last clicked or found position.
   InternalPoint selectedPoint;
 
-  // Opening maps.
+  // Opening maps. MakeMapWindow builds a window with the entry's map (the
+  // map list's current map without one; the whole world when there is no
+  // such entry) for the caller to open.
+  std::unique_ptr<CMapWindowSqr> MakeMapWindow(std::optional<int> entry);
   CMapWindowSqr* OpenMapInNewWindow(std::optional<int> entry);
+  // Window configuration: every map whose file name is `fileName`, each in a new window.
+  std::vector<CWindow*> OpenMapsForFile(std::string_view fileName);
   void OpenMapFromMenu(int entry, ShiftHeld shift);
   int FindBestMapForPoint(std::int32_t x, std::int32_t y) const;
   CMapWindowSqr* OpenBestMapForPoint(std::int32_t x, std::int32_t y);
@@ -78,7 +85,8 @@ class MapSystem : public MapReadEffects {
   // The home view of "Home.txt", read the first time it is asked for.
   std::optional<HomeView> HomeFileView();
 
-  // Maps, Display and Windows menu commands.
+  // Maps and Display menu commands ("New Map Square" and "Auto Refresh
+  // Maps" belong to the shell, which calls MakeMapWindow and redraws).
   void RegisterCommands(MenuCommandTable& table);
 
   // MapReadEffects: alerts go to the alert box.
@@ -96,7 +104,7 @@ class MapSystem : public MapReadEffects {
   const ProgramFolder& folder_;
   StationTable* stations_ = nullptr;
   Clock* clock_ = nullptr;
-  MapCatalogue catalogue_;
+  MapCatalogue& catalogue_;
   int minuteTimers_ = 0;
   bool homeFileRead_ = false;
   std::optional<HomeView> homeView_;

@@ -53,7 +53,7 @@ class MapWindowTest : public ::testing::Test {
   MapSystem& Maps() {
     if (!maps_) {
       folder_ = std::make_unique<ProgramFolder>(root_.string());
-      maps_ = std::make_unique<MapSystem>(environment, *folder_);
+      maps_ = std::make_unique<MapSystem>(environment, *folder_, catalogue_);
     }
     return *maps_;
   }
@@ -63,6 +63,7 @@ class MapWindowTest : public ::testing::Test {
   testing::FakeWindowSystem system;
   testing::RecordingAlertPresenter alerts;
   std::unique_ptr<ProgramFolder> folder_;
+  MapCatalogue catalogue_;
   std::unique_ptr<MapSystem> maps_;
 };
 
@@ -206,7 +207,7 @@ TEST_F(MapWindowTest, MenuCommandsOpenMapsAndSetFilters) {
   ASSERT_TRUE(table.Dispatch(21006));  // the front map window loads it
   ASSERT_EQ(maps.MapWindows().size(), 1u);
   EXPECT_EQ(maps.MapWindows()[0]->title(), "Bravo");
-  ASSERT_TRUE(table.Dispatch(kCmdNewMapSquare));
+  ASSERT_NE(maps.OpenMapInNewWindow(std::nullopt), nullptr);  // "New Map Square"
   EXPECT_EQ(maps.MapWindows().size(), 2u);
 
   EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(true));
@@ -217,8 +218,7 @@ TEST_F(MapWindowTest, MenuCommandsOpenMapsAndSetFilters) {
   EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(true));
   table.Dispatch(kCmdMapLabels);
   EXPECT_EQ(table.IsChecked(kCmdMapLabels), std::optional<bool>(false));
-  table.Dispatch(kCmdAutoRefreshMaps);
-  EXPECT_EQ(table.IsChecked(kCmdAutoRefreshMaps), std::optional<bool>(true));
+  EXPECT_FALSE(table.IsRegistered(kCmdAutoRefreshMaps));  // the shell's
 }
 
 TEST_F(MapWindowTest, FindBestAndOpenMapsForPoints) {

@@ -1,0 +1,62 @@
+#include "qt/map_wiring.hpp"
+
+#include "app/application_state.hpp"
+#include "app/startup/window_configuration_restore.hpp"
+#include "qt/map_system.hpp"
+#include "qt/map_window.hpp"
+
+namespace korvane {
+
+namespace {
+
+// A font size below 6 becomes 14, as the map windows draw it.
+int FontSize(int value) { return value < 6 ? kDefaultMapFontSize : value; }
+
+void TakeDefaults(const SettingsRecord& s, MapSystem& maps) {
+  maps.mapDefaults.colouredBackground = s.mapBackgroundSet != 0;
+  maps.mapDefaults.whiteText = s.mapTextWhite != 0;
+  maps.mapDefaults.opaqueText = s.mapTextOpaque != 0;
+  maps.mapDefaults.labelFontSize = FontSize(s.labelFontSize);
+  maps.mapDefaults.mapLabelColour = s.dosMapLabelColour;
+  StationDisplayOptions& o = maps.stationDefaults;
+  o.callFontSize = FontSize(s.callFontSize);
+  o.textSize = FontSize(s.labelFontSize);
+  o.stationLabelPos = s.stationLabelPos;
+  o.wxStationLabelPos = s.wxStationLabelPos;
+  o.wxAlwaysDisplayed = s.wxAlwaysDisplayed != 0;
+  o.allStations = s.filterShowAll != 0;
+  o.movementAlarm = s.filterSecond != 0;
+  o.flaggedOnly = s.filterThird != 0;
+  o.trackedOnly = s.filterTrackedOnly != 0;
+  o.weatherOnly = s.filterWeatherOnly != 0;
+  o.whiteText = s.mapTextWhite != 0;
+  o.colouredBackground = s.mapBackgroundSet != 0;
+  o.opaqueText = s.mapTextOpaque != 0;
+  if (!o.allStations && !o.movementAlarm && !o.flaggedOnly && !o.trackedOnly && !o.weatherOnly) {
+    o.allStations = true;  // a record without any filter would show nothing
+  }
+  maps.mapButtons = s.mapButtons != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConfigurationOpeners& openers) {
+  auto maps = std::make_unique<MapSystem>(state.windows, state.programFolder, state.maps);
+  MapSystem* m = maps.get();
+  m->SetStations(&state.reception.stations);
+  m->SetClock(&state.clock);
+  TakeDefaults(state.settings, *m);
+  state.newMapWindow = [m](ApplicationState&) -> std::unique_ptr<CWindow> { return m->MakeMapWindow(std::nullopt); };
+  openers.openMapsForFile = [m](std::string_view fileName) { return m->OpenMapsForFile(fileName); };
+  openers.setMapView = [](CWindow& window, std::int32_t left, std::int32_t right, std::int32_t top,
+                          std::int32_t bottom) {
+    if (auto* map = dynamic_cast<CMapWindow*>(&window)) {
+      map->SetView(left, right, top, bottom);
+      map->Redraw();
+    }
+  };
+  m->RegisterCommands(state.commands);
+  return maps;
+}
+
+}  // namespace korvane
