@@ -1,0 +1,179 @@
+// CListWindow: the list window forwards the framework's events to its list
+// and realises the list's effects on its host.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "support/fake_window_system.hpp"
+#include "ui/lists/list_window.hpp"
+#include "ui/lists_test_support.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+namespace {
+
+using testing_lists::RecordingCanvas;
+using testing_lists::TextList;
+
+class RecordingClipboard : public ListClipboard {
+ public:
+  void SetText(std::string_view text) override { text_ = std::string(text); }
+  std::string text_;
+};
+
+class ListWindowTest : public ::testing::Test {
+ protected:
+  ListWindowTest() : services(env) {
+    env.system = &system;
+    env.alerts.SetPresenter(&alerts);
+    services.clipboard = &clipboard;
+    env.askSaveName = [this](const std::string& prompt, const std::string& name) {
+      prompts.push_back(prompt + "|" + name);
+      return std::string("chosen.file");
+    };
+    env.writeSaveFile = [this](const std::string& name, const std::string& bytes) {
+      saved[name] = bytes;
+      return 0;
+    };
+    auto made = MakeListWindow(services, "Texts", FourCC("TXTL"), [this](CListWindow& w) {
+      auto view = std::make_unique<TextList>(std::vector<std::string>{"K1ABC\t<b>", "W2XYZ\ttwo", "K1DEF\tthree"}, w,
+                                             services.search);
+      view->SetCanSave(true);
+      return view;
+    });
+    window = OpenWindow(std::move(made));
+    list = static_cast<TextList*>(static_cast<CListWindow*>(window)->view());
+    host = system.HostOf(window);
+    window->DoUpdate(host->canvas, host->ContentRect());
+  }
+  void Key(int code, bool control = false, bool navigation = false) {
+    env.modifiers.control = control;
+    env.modifiers.navigationKey = navigation;
+    window->DoKeyDown(code);
+    env.modifiers = ModifierFlags{};
+  }
+
+  testing::RecordingAlertPresenter alerts;
+  RecordingClipboard clipboard;
+  WindowEnvironment env;
+  ListServices services;
+  std::vector<std::string> prompts;
+  std::map<std::string, std::string> saved;
+  testing::FakeWindowSystem system;
+  CWindow* window = nullptr;
+  TextList* list = nullptr;
+  testing::FakeWindowHost* host = nullptr;
+  std::deque<RecordingCanvas>* pages = nullptr;
+};
+
+TEST_F(ListWindowTest, IsAListWindowWithBothScrollBars) {
+  EXPECT_EQ(window->kind(), kKindList);
+  EXPECT_TRUE(system.lastBars.vertical);
+  EXPECT_TRUE(system.lastBars.horizontal);
+  ASSERT_FALSE(system.requestedFrames.empty());
+  EXPECT_EQ(system.requestedFrames.back().width(), 600);
+  EXPECT_EQ(system.requestedFrames.back().height(), 800 - 2 - 50);
+  EXPECT_EQ(host->scroll[static_cast<int>(ScrollOrientation::Vertical)].maximum, 2) << "three lines: 0 to 2";
+  EXPECT_EQ(host->scroll[static_cast<int>(ScrollOrientation::Horizontal)].maximum, 168);
+}
+
+TEST_F(ListWindowTest, ControlSSavesAndTheUpKeyMoves) {
+  list->SelectLine(2, ClearOthers::Yes);
+  Key(19, /*control=*/true);
+  EXPECT_EQ(list->lines().currentLine(), 2) << "Control-S is not Up";
+  ASSERT_EQ(saved.count("chosen.file"), 1u);
+  EXPECT_EQ(saved["chosen.file"], "K1ABC\t<b>\r\nW2XYZ\ttwo\r\nK1DEF\tthree\r\n");
+  EXPECT_EQ(prompts.back(), "Please enter file name|Texts.TXT");
+  Key(19, false, /*navigation=*/true);
+  EXPECT_EQ(list->lines().currentLine(), 1);
+}
+
+TEST_F(ListWindowTest, ControlCCopiesAndControlASelectsAll) {
+  Key(1, true);  // Control-A
+  EXPECT_EQ(list->lines().SelectedCount(), 3);
+  Key(3, true);  // Control-C
+  EXPECT_EQ(clipboard.text_, "K1ABC\t<b>\r\nW2XYZ\ttwo\r\nK1DEF\tthree\r\n");
+}
+
+TEST_F(ListWindowTest, SaveHtmlAsksForTheHtmlNameAndEscapes) {
+  window->SaveHtml();
+  EXPECT_EQ(prompts.back(), "Please enter file name|Texts.html");
+  const std::string& html = saved["chosen.file"];
+  EXPECT_NE(html.find("<TD>\r\n&lt;b&gt;\r\n</TD>"), std::string::npos) << html;
+}
+
+TEST_F(ListWindowTest, FindAsksForTheTextAndFindAgainRepeatsIt) {
+  std::string shownPrevious = "unset";
+  services.askFindText = [&](std::string_view previous) -> std::optional<std::string> {
+    shownPrevious = std::string(previous);
+    return std::string("K1");
+  };
+  list->SetFindable(true);
+  window->Find();
+  EXPECT_EQ(shownPrevious, "");
+  EXPECT_EQ(list->lines().currentLine(), 0);
+  EXPECT_EQ(window->FindAgain(), 2);
+  Key(6, true);  // Control-F again shows the previous text
+  EXPECT_EQ(shownPrevious, "K1");
+}
+
+TEST_F(ListWindowTest, ScrollBarCodesReachTheList) {
+  auto made = MakeListWindow(services, "Many", FourCC("MANY"), [this](CListWindow& w) {
+    return std::make_unique<TextList>(std::vector<std::string>(100, "x\ty"), w, services.search);
+  });
+  CWindow* many = OpenWindow(std::move(made));
+  auto* view = static_cast<CListWindow*>(many)->view();
+  many->DoUpdate(system.HostOf(many)->canvas, system.HostOf(many)->ContentRect());
+  many->VScroll(ScrollCode::PageDown, 0);
+  EXPECT_EQ(view->lines().topLine(), view->lines().visibleLines() - 2);
+  many->VScroll(ScrollCode::ThumbTrack, 60);
+  EXPECT_EQ(view->lines().topLine(), 60);
+  EXPECT_EQ(system.HostOf(many)->scroll[static_cast<int>(ScrollOrientation::Vertical)].value, 60);
+  many->VScroll(ScrollCode::Bottom, 0);
+  EXPECT_EQ(view->lines().topLine(), 99);
+  many->HScroll(ScrollCode::LineDown, 0);
+  EXPECT_EQ(view->hOffset(), 12);
+}
+
+class FakePrinter : public ListPrinter {
+ public:
+  int pageWidth() const override { return 540; }
+  int pageHeight() const override { return 720; }
+  Canvas* NewPage() override {
+    pages.emplace_back();
+    return &pages.back();
+  }
+  std::deque<RecordingCanvas> pages;
+};
+
+TEST_F(ListWindowTest, PrintGoesThroughThePrinterOfTheServices) {
+  FakePrinter* printer = nullptr;
+  std::string document;
+  services.makePrinter = [&](std::string_view name) -> std::unique_ptr<ListPrinter> {
+    document = std::string(name);
+    auto p = std::make_unique<FakePrinter>();
+    printer = p.get();
+    pages = &p->pages;
+    return p;
+  };
+  services.today = [] { return DateTimeRecord{2026, 12, 18, 0, 0, 0, 6}; };
+  window->Print();
+  EXPECT_EQ(document, "Foo");
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->size(), 1u);
+  EXPECT_TRUE(pages->front().HasText("12/18/2026"));
+  EXPECT_TRUE(pages->front().HasText("K1DEF\tthree"));
+  (void)printer;
+}
+
+TEST_F(ListWindowTest, ClickAndDoubleClickThroughTheWindow) {
+  env.modifiers.doubleClick = true;
+  window->DoContentClick(Point{50, 20 + 1 + 16 + 5});
+  env.modifiers = ModifierFlags{};
+  ASSERT_EQ(list->opened.size(), 1u);
+  EXPECT_EQ(list->opened[0].record, 1);
+  EXPECT_TRUE(list->opened[0].modifiers & kModDoubleClick);
+}
+
+}  // namespace
+}  // namespace korvane
