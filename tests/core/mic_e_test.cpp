@@ -206,7 +206,8 @@ TEST(MicEPositionText, LayoutAndCut) {
   odd.longitudeDegrees = 7;
   EXPECT_EQ(MicEPositionText(odd, t), "@181523z3325.63N/00715.40W>-05/1234/Mic-E/M3/Returning>\r");
 
-  const auto longer = DecodeMicEFields("S32U6T", "`d+Dr0I>/>" + std::string(300, 'z'));
+  const std::string longField = "`d+Dr0I>/>" + std::string(300, 'z');  // the result views it
+  const auto longer = DecodeMicEFields("S32U6T", longField);
   ASSERT_TRUE(longer.has_value());
   EXPECT_EQ(MicEPositionText(*longer, t).size(), 127u);
 }
