@@ -2,6 +2,7 @@
 
 #include "app/menu/command_ids.hpp"
 #include "platform/text_file.hpp"
+#include "qt/map_list_window.hpp"
 #include "qt/map_window.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -228,6 +229,11 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
                          {}});
   }
   table.SetDynamicItems(DynamicMenu::MapNames, MenuItems());
+  const auto mapListOpen = [this] {
+    return environment_.registry.FindWindow(kKindList, kSubMapList) != nullptr;
+  };
+  table.Register(kCmdMapListWindow, {[this](const CommandInvocation&) { OpenMapListWindow(*this); }, {}, mapListOpen});
+  table.Register(kCmdMapList, {[this](const CommandInvocation&) { OpenMapListWindow(*this); }, {}, mapListOpen});
   table.Register(kCmdHomeView, {[this](const CommandInvocation&) {
                                   if (CMapWindow* front = FrontMapWindow()) front->ResetView(ForcedReset::Yes);
                                 },

@@ -27,6 +27,9 @@ constexpr int kMarkerColourRed = 3;
 enum MapButton : int { kHomeButton, kZoomInButton, kZoomOutButton, kLabelsButton, kMoreLabelsButton,
                        kFewerLabelsButton, kSymbolsButton, kWeatherButton, kMapButtonCount };
 
+// The short captions the strip's buttons carry.
+constexpr const char* kButtonCaption[kMapButtonCount] = {"Home", "+", "-", "Lbl", "L+", "L-", "Sym", "WX"};
+
 std::string DmsText(const char* label, double degrees, char positive, char negative) {
   const double a = std::fabs(degrees);
   const long d = static_cast<long>(a);
@@ -220,7 +223,7 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
                                                                                        : kDefaultMapFontSize;
   canvas.TextSize(size);
   DrawInformationStrip(canvas);
-  if (withButtons_) DrawButtons(canvas);
+  if (withButtons_) DrawMapButtons(canvas);
   // 8: the station marker while asked for.
   if (markerCount_ > 0) {
     Point p;
@@ -241,6 +244,27 @@ Rect CMapWindow::GetStatusRect(int area) {
 void CMapWindow::SetStatusText(std::string_view text) {
   infoLines_[0] = std::string(text);
   CWindow::SetStatusText(text);
+}
+
+void CMapWindow::DrawMapButtons(Canvas& canvas) {
+  canvas.TextSize(10);
+  const auto& buttons = buttons_.buttons();
+  for (std::size_t i = 0; i < buttons.size() && i < static_cast<std::size_t>(kMapButtonCount); ++i) {
+    const Rect r = buttons[i].rect;
+    canvas.ForeColourRgb(kBrushLightGrey);
+    canvas.PaintRect(r);
+    canvas.ForeColourRgb(kBrushWhite);
+    canvas.MoveTo(r.left, r.bottom - 1);
+    canvas.LineTo(r.left, r.top);
+    canvas.LineTo(r.right - 1, r.top);
+    canvas.ForeColourRgb(kBrushGrey);
+    canvas.LineTo(r.right - 1, r.bottom - 1);
+    canvas.LineTo(r.left, r.bottom - 1);
+    canvas.ForeColourRgb(kBrushBlack);
+    const int w = canvas.TextWidth(kButtonCaption[i]);
+    canvas.MoveTo(r.left + (r.width() - w) / 2, r.bottom - 6);
+    canvas.DrawText(kButtonCaption[i]);
+  }
 }
 
 void CMapWindow::DrawInformationStrip(Canvas& canvas) {

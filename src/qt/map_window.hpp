@@ -97,6 +97,7 @@ class CMapWindow : public CWindow {
 
  protected:
   void DrawInformationStrip(Canvas& canvas);
+  void DrawMapButtons(Canvas& canvas);
   void ShowMapInformation();
   void ApplyChange(ViewChange change);
 

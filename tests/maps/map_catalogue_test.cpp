@@ -1,4 +1,5 @@
 #include "maps/map_catalogue.hpp"
+#include "maps/map_list_model.hpp"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,35 @@ TEST(MapCatalogue, TypeColours) {
   EXPECT_EQ(BoundaryColourForType(kMapTypeComp), 0);
   EXPECT_EQ(ListColourForType(kMapTypeComp), 5);
   EXPECT_EQ(ListColourForType(kMapTypeDos), 0);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(MapListModel, RowsFooterAndCopy) {
+  MapInfo m;
+  m.fileName = "coast.map";
+  m.mapName = "Coast";
+  m.creator = "KV";
+  m.pointCount = 1234;
+  m.labelCount = 5;
+  m.type = kMapTypeZoom;
+  m.version = FourCC("2.00");
+  const auto cells = MapListCells(m);
+  EXPECT_EQ(cells[0], "coast.map");
+  EXPECT_EQ(cells[3], "    1234");
+  EXPECT_EQ(cells[4], "       5");
+  EXPECT_EQ(cells[5], " ZOOM");
+  EXPECT_EQ(cells[6], " 2.00");
+  EXPECT_EQ(MapListRowColour(m), 1);
+  EXPECT_EQ(MapListFooter(13), "Total Maps = 13");
+  EXPECT_EQ(MapListCopyText(m), "coast.map\tCoast\tKV\t1234\t5\t");
+  int width = 0;
+  for (const auto& c : kMapListColumnTable) width += c.width;
+  EXPECT_EQ(width, 780);
 }
 
 }  // namespace

@@ -240,3 +240,44 @@ TEST_F(MapWindowTest, FindBestAndOpenMapsForPoints) {
 
 }  // namespace
 }  // namespace korvane
+
+#include "qt/map_list_window.hpp"
+
+namespace korvane {
+namespace {
+
+TEST_F(MapWindowTest, MapListOpensEverySelectedRowAndExistsOnce) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  WriteMap("b.map", "Bravo", 20, 30, 10, 0);
+  WriteMap("c.map", "Charlie", 40, 50, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  MenuCommandTable table;
+  maps.RegisterCommands(table);
+  ASSERT_TRUE(table.Dispatch(kCmdMapListWindow));
+  EXPECT_EQ(table.IsChecked(kCmdMapList), std::optional<bool>(true));
+  ASSERT_TRUE(table.Dispatch(kCmdMapList));  // again: the same window comes to the front
+  auto* list = dynamic_cast<CMapListWindow*>(environment.registry.FindWindow(kKindList, kSubMapList));
+  ASSERT_NE(list, nullptr);
+  int lists = 0;
+  environment.registry.ForEach([&](CWindow& w) { lists += w.subKind() == kSubMapList ? 1 : 0; });
+  EXPECT_EQ(lists, 1);
+  list->Resize(400, 300);
+  list->DoContentClick({20, 1 * kMapListRowHeight + 5});  // row 0: Alpha
+  environment.modifiers.shift = true;
+  list->DoContentClick({20, 3 * kMapListRowHeight + 5});  // row 2: Charlie
+  environment.modifiers.shift = false;
+  EXPECT_EQ(list->selection(), (std::set<int>{0, 2}));
+  list->DoKeyDown(13);
+  const auto windows = maps.MapWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->title(), "Alpha");
+  EXPECT_EQ(windows[1]->title(), "Charlie");
+  TranscriptCanvas canvas;
+  list->DoUpdate(canvas, list->portRect());
+  EXPECT_FALSE(canvas.With("text 'Total Maps = 3'").empty());
+  EXPECT_FALSE(canvas.With("text 'Bravo'").empty());
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,32 @@
+#include "maps/map_list_model.hpp"
+
+#include <cstdio>
+
+#include "maps/map_catalogue.hpp"
+
+namespace korvane {
+
+std::array<std::string, kMapListColumns> MapListCells(const MapInfo& map) {
+  char points[16];
+  char labels[16];
+  std::snprintf(points, sizeof points, "%8d", map.pointCount);
+  std::snprintf(labels, sizeof labels, "%8d", map.labelCount);
+  return {map.fileName, map.mapName, map.creator, points, labels, " " + FourCCText(map.type),
+          " " + FourCCText(map.version), ""};
+}
+
+int MapListRowColour(const MapInfo& map) { return ListColourForType(map.type); }
+
+std::string MapListFooter(std::size_t maps) {
+  char text[40];
+  std::snprintf(text, sizeof text, "Total Maps = %ld", static_cast<long>(maps));
+  return text;
+}
+
+std::string MapListCopyText(const MapInfo& map) {
+  char counts[40];
+  std::snprintf(counts, sizeof counts, "%d\t%d\t", map.pointCount, map.labelCount);
+  return map.fileName + "\t" + map.mapName + "\t" + map.creator + "\t" + counts;
+}
+
+}  // namespace korvane
