@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <filesystem>
+#include <string>
+
+#include "app/application_state.hpp"
+#include "app/menu/command_ids.hpp"
+#include "app/startup/application_shell.hpp"
+#include "platform/clock.hpp"
+#include "qt/main_frame.hpp"
+#include "support/fake_window_system.hpp"
+#include "ui/window_kinds.hpp"
+
+namespace korvane {
+namespace {
+
+class ShellFrameTest : public ::testing::Test {
+ protected:
+  ShellFrameTest()
+      : folder_(std::filesystem::path(::testing::TempDir()) /
+                ("korvane-frame-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "Maps");
+  }
+  ~ShellFrameTest() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+  testing::RecordingAlertPresenter alerts_;
+  ManualClock clock_{DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 21, 6})};
+};
+
+TEST_F(ShellFrameTest, MenuBarHasTheNinePopupsAndItemsFollowTheirOwners) {
+  ApplicationState state(folder_.string(), clock_);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
+  shell.Start(frame);
+  frame.updateActions();
+  QStringList titles;
+  for (QAction* a : frame.menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Settings", "&Logging", "&Maps", "&Display", "&Lists", "&Windows",
+                                 "&Help"}));
+  ASSERT_FALSE(frame.actionsFor(kCmdStationList).empty());
+  EXPECT_TRUE(frame.actionsFor(kCmdStationList).front()->isEnabled());
+  EXPECT_FALSE(frame.actionsFor(kCmdNewMessage).front()->isEnabled());    // no message composer yet
+  EXPECT_FALSE(frame.actionsFor(kCmdOpenVhfTnc).front()->isEnabled());    // no serial ports yet
+  EXPECT_EQ(frame.actionsFor(kCmdSendWeather).size(), 2u);                // two items carry 3205
+  EXPECT_TRUE(frame.actionsFor(kCmdCourseAndSpeed).front()->isChecked());
+  EXPECT_EQ(frame.actionsFor(kCmdNextWindow).front()->text(), QStringLiteral("Next Window\tF6"));
+}
+
+TEST_F(ShellFrameTest, NewMapSquareAndTileFillTheFrameAndTheConfigurationComesBack) {
+  std::vector<QRect> saved;
+  {
+    ApplicationState state(folder_.string(), clock_);
+    ApplicationShell shell(state);
+    MainFrame frame(state, &shell);
+    frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+    state.windows.alerts.SetPresenter(&alerts_);
+  state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
+    frame.resize(1000, 700);
+    frame.show();
+    shell.Start(frame);
+    ASSERT_TRUE(shell.LoadStartWindows());
+    state.commands.Dispatch(kCmdNewMapSquare);
+    state.commands.Dispatch(kCmdNewMapSquare);
+    state.commands.Dispatch(kCmdTile);
+    QApplication::processEvents();
+    ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 2);
+    for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) saved.push_back(sub->geometry());
+    EXPECT_EQ(state.windows.registry.count(), 2u);
+    ASSERT_EQ(SaveWindowConfiguration(state, (folder_ / "Korvane.CFG").string()), 0);
+  }
+  ApplicationState state(folder_.string(), clock_);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
+  frame.resize(1000, 700);
+  frame.show();
+  shell.Start(frame);
+  EXPECT_FALSE(shell.LoadStartWindows());
+  QApplication::processEvents();
+  ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 2);
+  std::vector<QRect> restored;
+  for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) restored.push_back(sub->geometry());
+  EXPECT_EQ(restored, saved);
+  EXPECT_EQ(state.windows.registry.windows()[0]->kind(), kKindMap);
+}
+
+TEST_F(ShellFrameTest, AboutBoxShowsTheVersionLine) {
+  ApplicationState state(folder_.string(), clock_);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
+  shell.Start(frame);
+  state.commands.Dispatch(kCmdAbout);
+  ASSERT_NE(frame.aboutBox(), nullptr);
+  EXPECT_TRUE(frame.aboutBox()->isVisible());
+  bool found = false;
+  for (QObject* child : frame.aboutBox()->children()) {
+    if (auto* label = qobject_cast<QLabel*>(child); label != nullptr && label->text() == "Korvane V2.2.7") found = true;
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace korvane
