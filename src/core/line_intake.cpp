@@ -85,7 +85,6 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
   ReceptionState& state = context.state;
   ++state.counters.packets;
   state.RefreshClock(context.clock);
-  state.stations.PrefetchRecord(header.source.view());
 
   const DestinationInfo destination =
       ClassifyDestination(header.destination.view(), header.information.view());
@@ -123,10 +122,14 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
   MarkStationHeard(table, index, state.now, state.nowRecord.hour);
   Station& station = table[index];
 
+  // "TCPIP*" or "TCPXX*" in the path: heard through the Internet.
   const std::string_view headerText = header.headerText();
-  if (headerText.find("TCPIP*") != std::string_view::npos ||
-      headerText.find("TCPXX*") != std::string_view::npos) {
-    station.viaInternet = 1;
+  for (std::size_t at = headerText.find("TCP"); at != std::string_view::npos; at = headerText.find("TCP", at + 3)) {
+    const std::string_view rest = headerText.substr(at + 3);
+    if (rest.starts_with("IP*") || rest.starts_with("XX*")) {
+      station.viaInternet = 1;
+      break;
+    }
   }
   if (station.badgeCode == ' ') station.badgeCode = 0;
 

@@ -51,8 +51,6 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
   // its first nine, contiguous in the line.
   std::array<std::string_view, kMaxAddressFields> fields;
   std::size_t complete = 0;
-  std::size_t fieldStart = 0;
-  std::size_t fieldLength = 0;  // characters kept, at most 9
   int starPosition = -1;
   int firstGate = -1;
   bool tcp = false;
@@ -60,41 +58,48 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
   char previousEnd = 0;  // the character that ended the previous field
   std::size_t informationStart = std::string_view::npos;
 
-  // Up to and including the terminating zero (the end of the view).
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    const char raw = i < line.size() ? line[i] : '\0';
-    if (!kFieldEnds.ends[static_cast<unsigned char>(raw)]) {
-      if (complete < kMaxAddressFields && fieldLength < kAddressFieldLength) {
-        if (fieldLength == 0) fieldStart = i;
-        ++fieldLength;
-      }
-      continue;
-    }
-    const char c = EffectiveCharacter(raw);
+  // Field by field, up to and including the terminating zero (the end of the view).
+  const std::size_t n = line.size();
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t start = i;
+    while (i < n && !kFieldEnds.ends[static_cast<unsigned char>(line[i])]) ++i;
+    // [start, i) is the field; its first nine characters are kept, the rest dropped.
+    const std::size_t length = i - start < kAddressFieldLength ? i - start : kAddressFieldLength;
+    const char c = i < n ? EffectiveCharacter(line[i]) : '\0';
     if (c == '*') starPosition = static_cast<int>(complete);
-    if (complete >= kMaxAddressFields) {
-      fieldLength = 0;
-      continue;  // ten fields complete: every end is ignored
-    }
-    const std::string_view current = line.substr(fieldStart, fieldLength);
-    const bool oneAfterSlash = previousEnd == '/' && fieldLength == 1;
-    if (fieldLength > 0 && IsAsciiAlnum(current[0]) && !oneAfterSlash) {
-      if (current.starts_with("WIDE")) ++header.wideCount;
-      if (current.starts_with("GATE")) {
-        if (firstGate < 0) firstGate = static_cast<int>(complete);
-        ++header.gateCount;
+    const std::string_view current = line.substr(start, length);
+    const bool oneAfterSlash = previousEnd == '/' && length == 1;
+    if (length > 0 && IsAsciiAlnum(current[0]) && !oneAfterSlash) {
+      switch (current[0]) {
+        case 'W':
+          if (current.starts_with("WIDE")) ++header.wideCount;
+          break;
+        case 'G':
+          if (current.starts_with("GATE")) {
+            if (firstGate < 0) firstGate = static_cast<int>(complete);
+            ++header.gateCount;
+          }
+          break;
+        case 'T':
+          if (current.starts_with("TCP")) tcp = true;
+          break;
+        default:
+          break;
       }
-      if (current.starts_with("TCP")) tcp = true;
       fields[complete++] = current;
     }
-    fieldLength = 0;
     previousEnd = c;
     if (c == ':') {
       informationStart = i + 1;
       break;
     }
     if (c == ',') ++commas;
-    if (i >= line.size()) break;
+    // Ten fields complete: every later end is ignored, so no information
+    // field can follow.
+    if (complete >= kMaxAddressFields) return false;
+    if (i >= n) break;
+    ++i;
   }
 
   if (complete == 0) return false;

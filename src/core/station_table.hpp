@@ -41,15 +41,6 @@ class StationTable {
 
   // Index of the record holding exactly this callsign (deleted ones too), or -1.
   int Lookup(std::string_view callsign) const;
-  // A hint before the lookup of a packet's source: starts fetching the
-  // record of `callsign`, if known, while the caller does other work.
-  void PrefetchRecord(std::string_view callsign) const {
-    const int index = Lookup(callsign);
-    if (index < 0) return;
-    const char* record = reinterpret_cast<const char*>(&records_[static_cast<std::size_t>(index)]);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + 64);
-  }
   // Takes the next free record for `callsign`: stores the callsign, no other
   // field. -1 when the table is full.
   int Claim(std::string_view callsign);

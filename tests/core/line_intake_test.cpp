@@ -171,6 +171,17 @@ TEST_F(LineIntake, EncapsulatedPacketUpdatesTheInnerStationAndLogsBothLines) {
   EXPECT_EQ(outcome.header.source, "N1CALL");
 }
 
+TEST_F(LineIntake, ViaInternetOnlyForARepeatedTcpField) {
+  Feed("N1CALL>APRS,TCPXX*,qAX,T2TEST:>x");
+  Feed("N2CALL>APRS,TCPIP,qAC,TCPIP*:>x");
+  Feed("N3CALL>APRS,TCPIP,qAC,T2TEST:>TCPIP* in the text");
+  Feed("N4CALL>APRS,WIDE2-1*,qAR,TCP1:>x");
+  EXPECT_EQ(StationNamed("N1CALL").viaInternet, 1);
+  EXPECT_EQ(StationNamed("N2CALL").viaInternet, 1);
+  EXPECT_EQ(StationNamed("N3CALL").viaInternet, 0);
+  EXPECT_EQ(StationNamed("N4CALL").viaInternet, 0);
+}
+
 TEST_F(LineIntake, NestedEncapsulationEndsWithTheLine) {
   std::string line = "N0CALL>APRS:";
   for (int i = 0; i < 20; ++i) line += "}A>APRS:";
