@@ -256,11 +256,7 @@ void DecodeMicE(PacketContext& packet) {
   }
 
   if (report.positionFlag) {
-    const std::int32_t offset = packet.settings().utcOffsetHours;
-    const DateTimeRecord universal =
-        offset == 0 ? packet.state().nowRecord
-                    : SecondsToDate(packet.now() - static_cast<ClockSeconds>(offset * 3600));
-    station.positionText = MicEPositionText(*decoded, universal);
+    station.positionText = MicEPositionText(*decoded, packet.state().UtcNowRecord());
   }
   packet.effects().NoticeListRefresh(list_kind::kMicEList);
 }

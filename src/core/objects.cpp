@@ -49,11 +49,13 @@ void AdoptPortCode(Station& object, char portCode) {
 void ReadObjectStamp(PacketContext& packet, std::string_view digits, char letter) {
   DecodedReport& r = packet.report;
   const std::int32_t offset = packet.settings().utcOffsetHours;
+  ReceptionState& state = packet.state();
   if (letter == 'h') {
-    r.reportTime = ReadHmsStamp(digits, packet.now(), offset, r.stampTime);
+    r.reportTime = ReadHmsStamp(digits, state.UtcNowRecord(), offset, r.stampTime);
   } else {
-    const TimeStamp stamp = ReadTimeStamp(
-        digits, letter == '/' ? StampZone::Local : StampZone::Utc, packet.now(), offset);
+    const bool local = letter == '/';
+    const TimeStamp stamp = ReadTimeStamp(digits, local ? StampZone::Local : StampZone::Utc,
+                                          local ? state.nowRecord : state.UtcNowRecord(), offset);
     r.minuteOfDay = stamp.minuteOfDay;
     r.reportTime = stamp.reportTime;
   }
