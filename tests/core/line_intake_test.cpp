@@ -127,6 +127,26 @@ TEST_F(LineIntake, HistoryRecordsEveryPacketWithItsIndexClassAndPort) {
   EXPECT_EQ(static_cast<unsigned char>(bytes[7]), 0x01);
 }
 
+TEST(LineIntakeHistory, TrimsAreAnnouncedAndEveryRecordStaysWhole) {
+  ReceptionRig rig(ReceptionCapacities{16, kMinimumPacketHistoryBytes});
+  for (int i = 0; i < 400; ++i) {
+    ProcessMonitoredLine(rig.context, "N" + std::to_string(i % 20) + "CALL>APRS:>status text number " + std::to_string(i),
+                         FromPort::TncPort, 'T');
+  }
+  EXPECT_GT(rig.effects.historyTrims, 0);
+  EXPECT_EQ(rig.effects.historyAppends.size(), 400u);
+  EXPECT_EQ(rig.effects.historyAppends.back(), (std::pair<std::string, int>{"N19CALL", kStationTableFull}));
+  std::size_t end = 0;
+  std::string last;
+  rig.state.history.ForEachRecord([&](const PacketHistoryRecord& r) {
+    end = r.offset + kPacketHistoryHeaderBytes + r.text.size() + 1;
+    last = std::string(r.text);
+    EXPECT_TRUE(r.text.find(">APRS:>status text number ") != std::string_view::npos) << r.text;
+  });
+  EXPECT_EQ(end, rig.state.history.fillCount());
+  EXPECT_EQ(last, "N19CALL>APRS:>status text number 399");
+}
+
 TEST_F(LineIntake, InvalidCallsignIsLoggedAndComplainedAbout) {
   Feed("N0CALL.1>APRS:!4903.50N/07201.75W-");
   EXPECT_EQ(outcome.stationIndex, kInvalidCallsign);
