@@ -61,6 +61,10 @@ class HistoryTest : public ::testing::Test {
     return out;
   }
 
+  // The fake system's windows go before its own tables (their destructors
+  // uncheck menu items there).
+  ~HistoryTest() override { system.hosts.clear(); }
+
   fakes::ReceptionRig rig;
   testing::RecordingAlertPresenter alerts;
   WindowEnvironment env;

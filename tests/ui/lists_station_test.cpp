@@ -14,6 +14,7 @@
 namespace korvane {
 namespace {
 
+using testing_lists::RecordingCanvas;
 using testing_lists::RecordingListEffects;
 
 class StationListTest : public ::testing::Test {
@@ -42,6 +43,10 @@ class StationListTest : public ::testing::Test {
   }
 
   // The windows go first (the system owns them), then the environment.
+  // The fake system's windows go before its own tables (their destructors
+  // uncheck menu items there).
+  ~StationListTest() override { system.hosts.clear(); }
+
   fakes::ReceptionRig rig;
   testing::RecordingAlertPresenter alerts;
   WindowEnvironment env;
@@ -348,6 +353,27 @@ TEST_F(StationListTest, DoubleClickOpensTheStationInformationWindow) {
   EXPECT_EQ(system.HostOf(info)->broughtToFront, 1) << "an open window comes to the front";
   window->stationList().OpenLine(0, 0, 0, 1, kModControl);
   EXPECT_EQ(system.beeps, 1) << "no map shows the station";
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(StationListTest, ShelterListShowsTheShelterValues) {
+  const int i = Hear("K1SHL>APRS:+SHELTER 01230045A0  1F  02  03  04  05  06");
+  ASSERT_GE(i, 0);
+  auto list = List(kSubShelterList);
+  ASSERT_EQ(list->lines().lineCount(), 1) << "a shelter report puts the station in the shelter list";
+  const auto t = list->ColumnTexts(S(i));
+  EXPECT_EQ(t[3], "123");
+  EXPECT_EQ(t[4], "45");
+  EXPECT_EQ(t[5], std::to_string(0xA0));
+  EXPECT_EQ(t[6], std::to_string(0x1F));
+  RecordingCanvas canvas;
+  list->DoUpdate(canvas, Rect{0, 0, 300, 600});
+  EXPECT_TRUE(canvas.HasText("Total Shelters = 1"));
 }
 
 }  // namespace

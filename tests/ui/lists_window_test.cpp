@@ -53,6 +53,10 @@ class ListWindowTest : public ::testing::Test {
     env.modifiers = ModifierFlags{};
   }
 
+  // The fake system's windows go before its own tables (their destructors
+  // uncheck menu items there).
+  ~ListWindowTest() override { system.hosts.clear(); }
+
   testing::RecordingAlertPresenter alerts;
   RecordingClipboard clipboard;
   WindowEnvironment env;
@@ -63,7 +67,6 @@ class ListWindowTest : public ::testing::Test {
   CWindow* window = nullptr;
   TextList* list = nullptr;
   testing::FakeWindowHost* host = nullptr;
-  std::deque<RecordingCanvas>* pages = nullptr;
 };
 
 TEST_F(ListWindowTest, IsAListWindowWithBothScrollBars) {
@@ -135,35 +138,34 @@ TEST_F(ListWindowTest, ScrollBarCodesReachTheList) {
   EXPECT_EQ(view->hOffset(), 12);
 }
 
+// Pages go to the test's own list: the window drops the printer after the job.
 class FakePrinter : public ListPrinter {
  public:
+  explicit FakePrinter(std::deque<RecordingCanvas>& pages) : pages_(pages) {}
   int pageWidth() const override { return 540; }
   int pageHeight() const override { return 720; }
   Canvas* NewPage() override {
-    pages.emplace_back();
-    return &pages.back();
+    pages_.emplace_back();
+    return &pages_.back();
   }
-  std::deque<RecordingCanvas> pages;
+
+ private:
+  std::deque<RecordingCanvas>& pages_;
 };
 
 TEST_F(ListWindowTest, PrintGoesThroughThePrinterOfTheServices) {
-  FakePrinter* printer = nullptr;
+  std::deque<RecordingCanvas> printed;
   std::string document;
   services.makePrinter = [&](std::string_view name) -> std::unique_ptr<ListPrinter> {
     document = std::string(name);
-    auto p = std::make_unique<FakePrinter>();
-    printer = p.get();
-    pages = &p->pages;
-    return p;
+    return std::make_unique<FakePrinter>(printed);
   };
   services.today = [] { return DateTimeRecord{2026, 12, 18, 0, 0, 0, 6}; };
   window->Print();
   EXPECT_EQ(document, "Foo");
-  ASSERT_NE(pages, nullptr);
-  ASSERT_EQ(pages->size(), 1u);
-  EXPECT_TRUE(pages->front().HasText("12/18/2026"));
-  EXPECT_TRUE(pages->front().HasText("K1DEF\tthree"));
-  (void)printer;
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_TRUE(printed.front().HasText("12/18/2026"));
+  EXPECT_TRUE(printed.front().HasText("K1DEF\tthree"));
 }
 
 TEST_F(ListWindowTest, ClickAndDoubleClickThroughTheWindow) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/coordinates.hpp"
+#include "core/shelter_report.hpp"
 #include "ui/lists/list_window.hpp"
 #include "ui/lists/station_info.hpp"
 #include "ui/lists/station_list_window.hpp"
@@ -383,6 +384,12 @@ std::vector<std::string> StationListView::ColumnTexts(const Station& s) const {
       std::vector<std::string> t(15);
       t[1] = call;
       t[2] = ListDayTimeText(s.shelterTime);
+      if (s.buffers.shelterData.size() >= kShelterDataBytes) {
+        // Values 1 to 8 under Population .. Special, value 9 in the last column.
+        const ShelterValues v = ReadShelterData(s.buffers.shelterData);
+        for (std::size_t k = 0; k < 8; ++k) t[3 + k] = Text("%d", v[k]);
+        t[14] = Text("%d", v[8]);
+      }
       t[11] = dist;
       t[12] = Text("%4d", s.weatherAlarmCount);
       t[13] = s.statusText.str();
