@@ -14,6 +14,8 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/map_system.hpp"
+#include "qt/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
 
 int main(int argc, char* argv[]) {
@@ -36,6 +38,9 @@ int main(int argc, char* argv[]) {
 
   shell.Start(frame);
   korvane::QtShellWiring wiring(state, shell, frame);
+  std::unique_ptr<korvane::MapSystem> maps = korvane::InstallMapWindows(state, shell.openers());
+  state.drawStationOnMaps = [&maps](int index) { maps->DrawStationOnAllMaps(index, korvane::WithIcon::Yes); };
+  state.deadReckoningMinute = [&maps] { maps->DeadReckoningMinute(); };
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
@@ -49,5 +54,7 @@ int main(int argc, char* argv[]) {
   frame.startTimers();
   const int code = QApplication::exec();
   shell.ShutDown();
+  state.drawStationOnMaps = nullptr;
+  state.deadReckoningMinute = nullptr;
   return state.shell.quitRequested ? state.shell.exitCode : code;
 }

@@ -60,6 +60,10 @@ struct ApplicationState {
   TickState tick;
   ShellSwitches shell;
   MapWindowFactory newMapWindow;
+  // Set by the map windows: one station redrawn on every map, and the
+  // minute's dead-reckoning step.
+  std::function<void(int stationIndex)> drawStationOnMaps;
+  std::function<void()> deadReckoningMinute;
 
   EnvironmentBeeper beeper;
   ProgramFolderLogFiles logFiles;

@@ -4,7 +4,9 @@
 #include "app/startup/application_shell.hpp"
 #include "app/startup/reception_wiring.hpp"
 #include "qt/dialogs/open_settings_dialog.hpp"
+#include "app/settings/window_configuration.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/map_window.hpp"
 
 namespace korvane {
 
@@ -30,6 +32,15 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                             {}});
   }
   shell.openers().maximiseFrame = [this] { frame_.ShowMaximisedFrame(); };
+  shell.openers().describeMap = [](const CWindow& window, WindowConfigRecord& record) {
+    const auto* map = dynamic_cast<const CMapWindow*>(&window);
+    if (map == nullptr || !map->hasMap()) return;
+    record.mapFileName = map->mapInfo().fileName;
+    record.viewLeft = map->view().left;
+    record.viewRight = map->view().right;
+    record.viewTop = map->view().top;
+    record.viewBottom = map->view().bottom;
+  };
 }
 
 }  // namespace korvane

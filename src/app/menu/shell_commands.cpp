@@ -51,7 +51,8 @@ void RedrawMapWindows(ApplicationState& state) {
   });
 }
 
-void RegisterShellCommands(ApplicationState& state, FrameOperations& frame) {
+void RegisterShellCommands(ApplicationState& state, FrameOperations& frame,
+                           const WindowConfigurationOpeners& openers) {
   MenuCommandTable& t = state.commands;
   t.Register(kCmdAbout, Handler([&frame](const CommandInvocation&) { frame.ShowAboutBox(); }));
   t.Register(kCmdExit, Handler([&state, &frame](const CommandInvocation&) {
@@ -74,10 +75,10 @@ void RegisterShellCommands(ApplicationState& state, FrameOperations& frame) {
                               return state.windows.registry.active() != nullptr &&
                                      static_cast<bool>(state.windows.printDriver);
                             }));
-  t.Register(kCmdSaveWindowConfig, Handler([&state, &frame](const CommandInvocation&) {
+  t.Register(kCmdSaveWindowConfig, Handler([&state, &frame, &openers](const CommandInvocation&) {
                const std::string path = frame.AskSaveFileName(kSaveWindowConfigTitle, kWindowConfigFileName);
                if (path.empty()) return;
-               if (SaveWindowConfiguration(state, path) != 0) state.windows.alerts.Show("Unable to save", path);
+               if (SaveWindowConfiguration(state, path, openers) != 0) state.windows.alerts.Show("Unable to save", path);
              }));
 
   t.Register(kCmdAutoRefreshMaps, Handler(

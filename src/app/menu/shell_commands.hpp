@@ -17,7 +17,8 @@ class ReplayTargets;
 // Select All, Find, Find Again), Display (Auto Refresh Maps, Course and
 // Speed), Windows (Next Window, New Map Square, Cascade, Tile, Arrange
 // Icons, Reset Window Locations) and Help (About).
-void RegisterShellCommands(ApplicationState& state, FrameOperations& frame);
+void RegisterShellCommands(ApplicationState& state, FrameOperations& frame,
+                           const WindowConfigurationOpeners& openers);
 
 // The station lists, the history list and the internal-state window
 // (Lists menu); also the window configuration's list opener.

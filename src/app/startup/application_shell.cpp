@@ -19,7 +19,7 @@ ApplicationShell::ApplicationShell(ApplicationState& state)
 
 void ApplicationShell::Start(FrameOperations& frame) {
   RunStartupRoutine(startup_);
-  RegisterShellCommands(state_, frame);
+  RegisterShellCommands(state_, frame, openers_);
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);

@@ -95,7 +95,6 @@ void ApplicationStartup::CheckMasterMode() {
 
 void ApplicationStartup::ClearRunTimeSwitches() {
   state_.shell.autoMapRefresh = false;
-  state_.shell.deadReckoning = false;
   state_.shell.courseAndSpeed = true;
 }
 

@@ -18,10 +18,8 @@ void ApplicationReceptionEffects::PacketHistoryAppended(std::string_view source,
 
 void ApplicationReceptionEffects::PacketHistoryTrimmed() { NoticeHistoryTrimmed(state_.lists); }
 
-void ApplicationReceptionEffects::RedrawStationOnMaps(int) {
-  state_.windows.registry.ForEach([](CWindow& w) {
-    if (w.kind() == kKindMap) w.SetNeedsRedraw(true);
-  });
+void ApplicationReceptionEffects::RedrawStationOnMaps(int stationIndex) {
+  if (state_.drawStationOnMaps) state_.drawStationOnMaps(stationIndex);
 }
 
 bool ApplicationReceptionEffects::StationLogOpen() { return state_.logs.IsOpen(LogKind::Station); }

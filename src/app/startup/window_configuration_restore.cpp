@@ -102,7 +102,8 @@ int LoadWindowConfiguration(ApplicationState& state, const WindowConfigurationOp
   return target.opened();
 }
 
-int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath) {
+int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath,
+                            const WindowConfigurationOpeners& openers) {
   std::vector<WindowConfigRecord> records;
   state.windows.registry.ForEach([&](CWindow& w) {
     WindowConfigRecord record;
@@ -110,6 +111,7 @@ int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath
     record.subKind = w.subKind();
     const Rect frame = w.host() != nullptr ? w.host()->FrameRect() : Rect{};
     StoreRectangle(record, frame);
+    if (w.kind() == kKindMap && openers.describeMap) openers.describeMap(w, record);
     records.push_back(std::move(record));
   });
   return WriteWindowConfigurationFile(hostPath, records);

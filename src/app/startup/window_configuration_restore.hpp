@@ -13,6 +13,7 @@
 namespace korvane {
 
 struct ApplicationState;
+struct WindowConfigRecord;
 
 // How the pieces open their windows for a configuration record; an opener
 // left empty opens nothing (its window is not part of the program yet).
@@ -26,6 +27,8 @@ struct WindowConfigurationOpeners {
   std::function<CWindow*()> openNmeaDisplay;
   std::function<CWindow*()> openWeatherDisplay;
   std::function<void()> maximiseFrame;
+  // Fills a map window's record (map file name and view) when saving.
+  std::function<void(const CWindow&, WindowConfigRecord&)> describeMap;
 };
 
 // Loads the file at `hostPath` with the settings' loader: a missing file
@@ -38,6 +41,7 @@ int LoadWindowConfiguration(ApplicationState& state, const WindowConfigurationOp
                             const std::string& hostPath);
 
 // Writes one record per open window; returns the file error code (0 success).
-int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath);
+int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath,
+                            const WindowConfigurationOpeners& openers = {});
 
 }  // namespace korvane

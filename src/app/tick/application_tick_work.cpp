@@ -59,6 +59,11 @@ void ApplicationTickWork::StartStatisticsFiveMinuteSlot() {
   LoggingMinuteEvent(h, state_.tick.now);
 }
 
+void ApplicationTickWork::AdvanceDeadReckoning() {
+  // The map windows keep the "Dead Reckoning" switch and act only while it is on.
+  if (state_.deadReckoningMinute) state_.deadReckoningMinute();
+}
+
 void ApplicationTickWork::RedrawMarkedWindows() { state_.windows.registry.RedrawPass(); }
 
 void ApplicationTickWork::ReadReplayLines() {

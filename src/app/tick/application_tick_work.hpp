@@ -33,7 +33,7 @@ class ApplicationTickWork final : public TickWork {
   void RecordFiveMinuteWeather() override {}  // no weather station driver yet
   void SwitchHspPortsToTncs() override {}  // no serial port table yet
   void ClearFiveMinuteStatistics(int) override {}  // the new five-minute slot starts empty
-  void AdvanceDeadReckoning() override {}  // no dead reckoning on the maps yet
+  void AdvanceDeadReckoning() override;
   void ShiftWeatherMinuteHistory() override {}  // no weather station driver yet
   void SendDavisPoll() override {}  // no weather station driver yet
 
