@@ -48,7 +48,9 @@ CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode s
       mapOptions_(system.mapDefaults),
       stationOptions_(system.stationDefaults),
       withButtons_(system.mapButtons) {
-  buttonBar_ = withButtons_;
+  // The strip is drawn and hit-tested here (captions instead of icons), so
+  // the framework's own button bar stays off.
+  buttonBar_ = false;
   view_.content = MapContentRect(kDefaultMapWidth, kDefaultMapHeight, withButtons_);
   if (withButtons_) CreateButtons();
 }
@@ -368,6 +370,13 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
 }
 
 void CMapWindow::DoContentClick(Point p) {
+  if (withButtons_) {
+    const int hit = buttons_.Hit(p);
+    if (hit >= 0) {
+      ButtonPressed(-1, hit);
+      return;
+    }
+  }
   if (!view_.content.Contains(p)) return;
   system_.selectedPoint = PixelToMapPoint(p);
   ShowPointInfo(p);

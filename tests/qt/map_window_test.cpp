@@ -281,3 +281,27 @@ TEST_F(MapWindowTest, MapListOpensEverySelectedRowAndExistsOnce) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapWindowTest, TheButtonStripZoomsAndResets) {
+  WriteMap("a.map", "Alpha", 0, 40, 40, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  maps.mapButtons = true;
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->Resize(432, 439);
+  EXPECT_EQ(window->view().content.right, 400);
+  window->DoContentClick({410, 25});  // "Zoom in"
+  EXPECT_EQ(window->view().zoomCount, 2);
+  window->DoContentClick({410, 5});  // "Home Map View"
+  EXPECT_EQ(window->view().zoomCount, 0);
+  TranscriptCanvas canvas;
+  window->DoUpdate(canvas, window->portRect());
+  EXPECT_FALSE(canvas.With("text 'Home'").empty());
+}
+
+}  // namespace
+}  // namespace korvane
