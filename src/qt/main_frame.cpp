@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
@@ -60,6 +61,9 @@ void MainFrame::createMenus() {
     m->setObjectName(Text(popup.title).remove('&'));
     addEntries(m, popup.entries);
   }
+  // The eighth popup lists the open windows.
+  windowsMenu_ = menu(QStringLiteral("Windows"));
+  if (windowsMenu_ != nullptr) connect(windowsMenu_, &QMenu::aboutToShow, this, &MainFrame::rebuildWindowList);
   // Every popup refreshes its enabled states and check marks as it opens.
   for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
     connect(m, &QMenu::aboutToShow, this, &MainFrame::updateActions);
@@ -123,6 +127,28 @@ void MainFrame::updateActions() {
     const std::optional<bool> checked = state_.commands.IsChecked(command);
     action->setCheckable(checked.has_value() || action->isCheckable());
     if (checked) action->setChecked(*checked);
+  }
+}
+
+void MainFrame::rebuildWindowList() {
+  for (QAction* a : windowListActions_) {
+    windowsMenu_->removeAction(a);
+    a->deleteLater();
+  }
+  windowListActions_.clear();
+  const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+  if (subs.isEmpty()) return;
+  windowListActions_.push_back(windowsMenu_->addSeparator());
+  int number = 1;
+  for (QMdiSubWindow* sub : subs) {
+    QAction* a = windowsMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(sub == mdi_->activeSubWindow());
+    QPointer<QMdiSubWindow> target(sub);
+    connect(a, &QAction::triggered, this, [this, target] {
+      if (target != nullptr) mdi_->setActiveSubWindow(target);
+    });
+    windowListActions_.push_back(a);
   }
 }
 

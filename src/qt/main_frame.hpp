@@ -69,6 +69,7 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
   void rebuildDynamic();
   void createFunctionKeys();
+  void rebuildWindowList();
   void runCommand(int command);
 
   ApplicationState& state_;
@@ -79,6 +80,8 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   std::map<DynamicMenu, QMenu*> dynamicMenus_;
   std::map<DynamicMenu, std::vector<QAction*>> dynamicActions_;
   long dynamicGeneration_ = -1;
+  QMenu* windowsMenu_ = nullptr;
+  std::vector<QAction*> windowListActions_;
   QTimer secondTimer_;
   QTimer mapRefreshTimer_;
   QTimer minuteTimer_;

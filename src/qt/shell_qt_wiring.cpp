@@ -15,7 +15,12 @@ void ShellSettingsEffects::Beep() { state_.windows.Beep(); }
 void ShellSettingsEffects::StationSettingsChanged() { FillReceptionSettings(state_); }
 
 QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame)
-    : state_(state), frame_(frame), settingsEffects_(state) {
+    : state_(state),
+      frame_(frame),
+      settingsEffects_(state),
+      activeStatus_(state.windows.registry),
+      sounds_(player_, activeStatus_, state.programFolder, state.settings) {
+  state_.playSoundEvent = [this](int event) { sounds_.PlaySoundEvent(event); };
   InstallQtListServices(state_.lists, clipboard_, &frame_);
   for (SettingsDialogKind kind : kAllSettingsDialogKinds) {
     state_.commands.Register(SettingsDialogCommand(kind),
@@ -42,5 +47,7 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
     record.viewBottom = map->view().bottom;
   };
 }
+
+QtShellWiring::~QtShellWiring() { state_.playSoundEvent = nullptr; }
 
 }  // namespace korvane

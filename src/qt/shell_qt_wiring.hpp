@@ -4,7 +4,12 @@
 #pragma once
 
 #include "app/settings/settings_dialog_model.hpp"
+#include <memory>
+
+#include "app/sound/registry_active_status.hpp"
+#include "app/sound/sound_events.hpp"
 #include "qt/list_qt_services.hpp"
+#include "qt/sound/qt_sound_player.hpp"
 
 namespace korvane {
 
@@ -28,12 +33,16 @@ class QtShellWiring {
   QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame);
   QtShellWiring(const QtShellWiring&) = delete;
   QtShellWiring& operator=(const QtShellWiring&) = delete;
+  ~QtShellWiring();
 
  private:
   ApplicationState& state_;
   MainFrame& frame_;
   ShellSettingsEffects settingsEffects_;
   QtListClipboard clipboard_;
+  QtSoundPlayer player_;
+  RegistryActiveStatus activeStatus_;
+  SoundEvents sounds_;
 };
 
 }  // namespace korvane

@@ -133,9 +133,11 @@ TEST_F(ShellCommandsTest, EveryEnabledCommandReachesItsOwner) {
            if (h->broughtToFront > 0) return true;
          return false;
        }},
+      {"Clear Stations", kCmdClearStations, [this] { return state_.reception.stations.usedCount() == 0; }},
       {"Exit", kCmdExit, [this] { return state_.shell.quitRequested && frame_.calls.back() == "quit"; }},
   };
   state_.windowLocations.StoreRectangle(kKindText, kSubHelp, {1, 2, 3, 4});
+  ASSERT_GE(state_.reception.stations.Claim("W1AW"), 0);
   for (const Row& row : rows) {
     state_.windows.registry.SetActive(probe);
     ASSERT_TRUE(state_.commands.IsEnabled(row.command)) << row.name;
@@ -150,7 +152,7 @@ TEST_F(ShellCommandsTest, EveryEnabledCommandReachesItsOwner) {
 
 TEST_F(ShellCommandsTest, CommandsWithoutAnOwnerAreDisabledAndDoNothing) {
   const int unowned[] = {kCmdNewMessage,    kCmdMessageList,   kCmdOpenVhfTnc,  kCmdOpenHfTnc,
-                         kCmdSendPositionNow, kCmdClearStations, kCmdHomeView,    kCmdDeadReckoning,
+                         kCmdSendPositionNow, kCmdClearMessages, kCmdAirportList, kCmdWeatherDisplay,
                          kCmdHelpWindow,    kCmdTerminalWindow, kCmdSelectTncType, kCmdAltVhfOther};
   for (int command : unowned) {
     EXPECT_FALSE(state_.commands.IsEnabled(command)) << command;

@@ -13,6 +13,7 @@
 #include "app/startup/system_type.hpp"
 #include "ui/lists/history_list.hpp"
 #include "ui/lists/internal_state.hpp"
+#include "ui/lists/station_info.hpp"
 #include "ui/lists/station_list.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -175,6 +176,17 @@ void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& o
                                   [&state] {
                                     return state.windows.registry.FindWindow(kKindList, kSubInternalState) != nullptr;
                                   }));
+  // "Clear Stations": the station windows close, the table is emptied, every
+  // list is rebuilt, every window marked for redraw and the maps redrawn.
+  state.commands.Register(kCmdClearStations, Handler([&state](const CommandInvocation&) {
+                            CloseStationInfoWindows(state.lists);
+                            state.windows.registry.CloseKind(kKindGraph, kSubStationWeatherChart);
+                            state.reception.stations.ClearAll();
+                            for (const ListCommand& c : kStationListCommands) NoticeStationListRefresh(state.lists, c.subKind);
+                            NoticeStationListRefresh(state.lists, kSubTcpList);
+                            state.windows.registry.MarkAll();
+                            RedrawMapWindows(state);
+                          }));
   openers.openList = [&state, snapshot](FourCharCode subKind) -> CWindow* {
     if (IsStationListKind(subKind)) return OpenStationList(state.lists, subKind);
     if (subKind == kSubHistoryList) return OpenHistoryList(state.lists);

@@ -16,6 +16,10 @@ void ApplicationReceptionEffects::PacketHistoryAppended(std::string_view source,
   NoticeHistoryAppended(state_.lists, source, stationIndex);
 }
 
+void ApplicationReceptionEffects::PlaySoundEvent(int event, std::string_view) {
+  if (state_.playSoundEvent) state_.playSoundEvent(event);
+}
+
 void ApplicationReceptionEffects::PacketHistoryTrimmed() { NoticeHistoryTrimmed(state_.lists); }
 
 void ApplicationReceptionEffects::RedrawStationOnMaps(int stationIndex) {

@@ -21,6 +21,7 @@ class ApplicationReceptionEffects final : public ReceptionEffects {
   void WriteStationLog(std::string_view line) override;
   void CountPacketStatistics(char portCode) override;
   void ShowStatusLine0(std::string_view text) override;
+  void PlaySoundEvent(int event, std::string_view callsign) override;
   void PacketHistoryAppended(std::string_view source, int stationIndex) override;
   void PacketHistoryTrimmed() override;
 
