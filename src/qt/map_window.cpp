@@ -50,9 +50,9 @@ CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode s
       withButtons_(system.mapButtons) {
   // The strip is drawn and hit-tested here (captions instead of icons), so
   // the framework's own button bar stays off.
-  buttonBar_ = false;
   view_.content = MapContentRect(kDefaultMapWidth, kDefaultMapHeight, withButtons_);
   if (withButtons_) CreateButtons();
+  buttonBar_ = false;  // AddButton turns it on
 }
 
 CMapWindow::~CMapWindow() = default;

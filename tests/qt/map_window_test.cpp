@@ -294,6 +294,7 @@ TEST_F(MapWindowTest, TheButtonStripZoomsAndResets) {
   ASSERT_NE(window, nullptr);
   window->Resize(432, 439);
   EXPECT_EQ(window->view().content.right, 400);
+  EXPECT_FALSE(window->hasButtonBar());  // the framework does not draw icons over the captions
   window->DoContentClick({410, 25});  // "Zoom in"
   EXPECT_EQ(window->view().zoomCount, 2);
   window->DoContentClick({410, 5});  // "Home Map View"
