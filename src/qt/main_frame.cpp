@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -67,6 +68,7 @@ void MainFrame::createMenus() {
   // Every popup refreshes its enabled states and check marks as it opens.
   for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
     connect(m, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+    m->installEventFilter(this);
   }
   updateActions();
 }
@@ -112,6 +114,7 @@ void MainFrame::rebuildDynamic() {
     dynamicActions_[which].clear();
     for (const DynamicMenuItem& item : state_.commands.DynamicItems(which)) {
       QAction* a = menu->addAction(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())));
+      a->setData(item.command);
       const int command = item.command;
       connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
       actions_.emplace(command, a);
@@ -163,9 +166,28 @@ QMenu* MainFrame::menu(const QString& title) const {
   return menuBar()->findChild<QMenu*>(title, Qt::FindDirectChildrenOnly);
 }
 
-void MainFrame::runCommand(int command) {
-  const Qt::MouseButtons buttons = QApplication::mouseButtons();
-  state_.commands.Dispatch({command, buttons.testFlag(Qt::RightButton) ? MenuButton::Right : MenuButton::Left});
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (menu != nullptr && mouse->button() == Qt::RightButton) {
+      QAction* action = menu->actionAt(mouse->position().toPoint());
+      if (action != nullptr && action->isEnabled() && action->menu() == nullptr && action->data().isValid()) {
+        const int command = action->data().toInt();
+        menu->close();
+        for (QWidget* w = menu->parentWidget(); w != nullptr; w = w->parentWidget()) {
+          if (auto* parentMenu = qobject_cast<QMenu*>(w)) parentMenu->close();
+        }
+        runCommand(command, MenuButton::Right);
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::runCommand(int command, MenuButton button) {
+  state_.commands.Dispatch({command, button});
   updateActions();  // "Course and Speed" and every other check mark refreshed after a command
 }
 

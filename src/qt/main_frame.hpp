@@ -63,6 +63,9 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A right-button release on a menu item runs its command "with the right
+  // mouse button" (the station filters then act on every map).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createMenus();
@@ -70,7 +73,7 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   void rebuildDynamic();
   void createFunctionKeys();
   void rebuildWindowList();
-  void runCommand(int command);
+  void runCommand(int command, MenuButton button = MenuButton::Left);
 
   ApplicationState& state_;
   ApplicationShell* shell_;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include <filesystem>
 #include <string>
@@ -94,6 +95,29 @@ TEST_F(ShellFrameTest, NewMapSquareAndTileFillTheFrameAndTheConfigurationComesBa
   for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) restored.push_back(sub->geometry());
   EXPECT_EQ(restored, saved);
   EXPECT_EQ(state.windows.registry.windows()[0]->kind(), kKindMap);
+}
+
+TEST_F(ShellFrameTest, RightButtonOnAMenuItemRunsItWithTheRightButton) {
+  ApplicationState state(folder_.string(), clock_);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);
+  shell.Start(frame);
+  std::vector<MenuButton> seen;
+  state.commands.Register(kCmdAllStations, {[&](const CommandInvocation& c) { seen.push_back(c.button); }, {}, {}});
+  frame.show();
+  QMenu* display = frame.menu(QStringLiteral("Display"));
+  ASSERT_NE(display, nullptr);
+  display->popup(QPoint(0, 0));
+  QApplication::processEvents();
+  QAction* all = frame.actionsFor(kCmdAllStations).front();
+  const QPoint at = display->actionGeometry(all).center();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(display->mapToGlobal(at)), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(display, &release);
+  all->trigger();  // a left click
+  EXPECT_EQ(seen, (std::vector<MenuButton>{MenuButton::Right, MenuButton::Left}));
 }
 
 TEST_F(ShellFrameTest, AboutBoxShowsTheVersionLine) {
