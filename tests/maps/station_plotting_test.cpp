@@ -337,3 +337,39 @@ TEST(Marker, DrawsAndErasesWithTheInvertPen) {
 
 }  // namespace
 }  // namespace korvane
+
+#include "maps/symbol_icons.hpp"
+
+namespace korvane {
+namespace {
+
+TEST(SymbolIcons, IconNumbersByTable) {
+  EXPECT_EQ(MapSymbolIconNumber('/', '>'), 1000 + '>');
+  EXPECT_EQ(MapSymbolIconNumber('\\', '>'), 1128 + '>');
+  EXPECT_EQ(MapSymbolIconNumber('3', '#'), 1128 + '#');  // an overlay uses the alternate icons
+  EXPECT_TRUE(IsOverlayTable('3'));
+  EXPECT_TRUE(IsOverlayTable('S'));
+  EXPECT_FALSE(IsOverlayTable('/'));
+  EXPECT_FALSE(IsOverlayTable('\\'));
+}
+
+TEST(SymbolIcons, EveryCodeOfBothTablesDrawsInsideItsSquare) {
+  for (char table : {'/', '\\', 'A'}) {
+    for (int code = 33; code < 127; ++code) {
+      testing::TranscriptCanvas canvas;
+      DrawSymbolIcon(canvas, table, static_cast<char>(code), {100, 100});
+      ASSERT_FALSE(canvas.log.empty()) << table << static_cast<char>(code);
+      for (const std::string& line : canvas.With("paint ")) {
+        int l, t, r, b;
+        ASSERT_EQ(std::sscanf(line.c_str(), "paint %d,%d-%d,%d", &l, &t, &r, &b), 4) << line;
+        EXPECT_GE(l, 100) << line;
+        EXPECT_GE(t, 100) << line;
+        EXPECT_LE(r, 116) << line;
+        EXPECT_LE(b, 116) << line;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvane
