@@ -31,14 +31,18 @@ double FourBase91(std::string_view four) {
 }  // namespace
 
 bool FitsCompressedPosition(std::string_view text, std::size_t offset) {
-  if (offset > text.size() || text.size() - offset < kCompressedPositionLength) return false;
-  const std::string_view t = text.substr(offset, kCompressedPositionLength);
+  if (offset > text.size()) return false;
+  const std::size_t left = text.size() - offset;
+  // Ten bytes at the very end: "cs" and the type byte were three spaces,
+  // cut with the line's trailing blanks.
+  if (left < kCompressedPositionLength && left != kCompressedWithoutCsLength) return false;
+  const std::string_view t = text.substr(offset, left < kCompressedPositionLength ? left : kCompressedPositionLength);
   if (!IsTableCharacter(t[0])) return false;
   for (std::size_t i = 1; i <= 8; ++i) {
     if (!IsBase91Character(t[i])) return false;
   }
   if (t[9] < '!' || t[9] > '~') return false;
-  for (std::size_t i = 10; i <= 12; ++i) {
+  for (std::size_t i = 10; i < t.size(); ++i) {
     if (t[i] != ' ' && !IsBase91Character(t[i])) return false;
   }
   return true;
@@ -49,6 +53,7 @@ std::optional<CompressedPosition> ReadCompressedPosition(std::string_view text, 
   if (!FitsCompressedPosition(text, offset)) return std::nullopt;
   const std::string_view t = text.substr(offset, kCompressedPositionLength);
   CompressedPosition p;
+  p.length = t.size();
   const double latitude = 90.0 - FourBase91(t.substr(1, 4)) / kLatitudeDivisor;
   const double longitude = -180.0 + FourBase91(t.substr(5, 4)) / kLongitudeDivisor;
   p.y = static_cast<std::int32_t>(std::trunc(kYAtEquator - latitude * kUnitsPerDegree));
@@ -56,6 +61,7 @@ std::optional<CompressedPosition> ReadCompressedPosition(std::string_view text, 
   p.symbolTable = (t[0] >= 'a' && t[0] <= 'j') ? static_cast<char>(t[0] - 'a' + '0') : t[0];
   p.symbolCode = t[9];
 
+  if (t.size() < kCompressedPositionLength) return p;
   const char c = t[10], s = t[11], type = t[12];
   if (c == kNoCourseSpeed || !IsBase91Character(s)) return p;
   const bool gga = IsBase91Character(type) && (Base91(type) & kFixSourceMask) == kFixSourceGga;

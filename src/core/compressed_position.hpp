@@ -19,6 +19,7 @@
 namespace korvane {
 
 inline constexpr std::size_t kCompressedPositionLength = 13;
+inline constexpr std::size_t kCompressedWithoutCsLength = 10;
 
 // A base-91 character lies between "!" and "{".
 constexpr bool IsBase91Character(char c) { return c >= '!' && c <= '{'; }
@@ -35,13 +36,15 @@ struct CompressedPosition {
   std::int16_t speed = 0;         // knots, truncated
   std::int32_t rangeMiles = 0;    // truncated
   std::int32_t altitudeFeet = 0;  // truncated toward zero
+  std::size_t length = kCompressedPositionLength;  // 10 when "cs" and type were cut off
   bool operator==(const CompressedPosition&) const = default;
 };
 
 // True when the thirteen bytes from `offset` fit the compressed form
 // exactly: a table character "/", back-slash, "A".."Z" or "a".."j", eight
 // base-91 characters, a printable symbol code, and "cs" and the type byte
-// each a space or a base-91 character.
+// each a space or a base-91 character. Ten bytes that end the text also fit:
+// the line's trailing blanks, cut on intake, were "cs" and the type byte.
 bool FitsCompressedPosition(std::string_view text, std::size_t offset);
 
 // Reads the form at `offset`, or nothing when the bytes do not fit it.

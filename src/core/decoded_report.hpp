@@ -21,6 +21,7 @@ struct DecodedReport {
   bool timeFlag = false;         // reportTime is set
   bool redrawFlag = false;       // the station must be redrawn on the maps
   bool symbolFromDestination = false;
+  bool compressedPosition = false;  // the position came in the 13-byte compressed form
   std::uint16_t platformCode = 0;
   std::uint16_t version = 0;
   ClockSeconds time = 0;  // position time (NMEA reader); 0 or 0xFFFFFFFF mean none

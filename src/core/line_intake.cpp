@@ -4,6 +4,7 @@
 
 #include "core/dispatcher.hpp"
 #include "core/port_code.hpp"
+#include "core/report_fields.hpp"
 #include "core/station_table.hpp"
 
 namespace korvane {
@@ -15,12 +16,15 @@ void LineOutcome::Clear() {
   stationIndex = kStationTableFull;
   kind = ReportKind::None;
   report.Clear();
+  objectReported = false;
+  objectReport.Clear();
 }
 
 char CleanMonitoredLine(ReceptionContext& context, std::string_view& line, FromPort fromPort,
                         char portCode) {
-  // Trailing blanks, control characters and every byte of 128 or more.
-  while (!line.empty() && static_cast<signed char>(line.back()) <= 32) line.remove_suffix(1);
+  // Trailing blanks and control characters. Bytes of 128 or more stay: they
+  // end UTF-8 and Latin-1 texts, which are kept as received.
+  while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32) line.remove_suffix(1);
 
   if (line.starts_with("cmd:")) {
     if (fromPort == FromPort::TncPort) {
@@ -105,6 +109,7 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
     outcome.stationIndex = index;
     outcome.kind = ReportKind::None;
     outcome.report.Clear();
+    outcome.objectReported = false;
   }
 
   if (index == kStationTableFull) {
@@ -157,7 +162,17 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
     SetSoftwareCode(table, destination.softwareCode, index);
   }
 
-  if (!IsDecodedClass(destination.destinationClass)) {
+  // Today's stations send APRS to any destination (their own callsign,
+  // "RELAY", a program name): a destination of no class is decoded when the
+  // field begins with a standard data type.
+  // A destination marked as repeated ("TCPIP*") is a path without one.
+  const std::string_view text = header.headerText();
+  const std::size_t arrow = text.find('>');
+  const bool starred = arrow != std::string_view::npos && text.substr(arrow + 1).starts_with(dest) &&
+                       arrow + 1 + dest.size() < text.size() && text[arrow + 1 + dest.size()] == '*';
+  const bool openDestination = destination.destinationClass == destination_class::kUnknown && !starred &&
+                               IsStandardDataType(header.information.view());
+  if (!IsDecodedClass(destination.destinationClass) && !openDestination) {
     ++state.counters.undecodedClass;
     return;
   }

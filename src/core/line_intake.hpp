@@ -26,6 +26,10 @@ struct LineOutcome {
   int stationIndex = kStationTableFull;
   ReportKind kind = ReportKind::None;
   DecodedReport report;  // after the station update
+  // An object or item report: what the object's own station update made of
+  // it (the packet's report is cleared after it, for the sender's update).
+  bool objectReported = false;
+  DecodedReport objectReport;
   void Clear();
 };
 

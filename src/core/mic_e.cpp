@@ -2,7 +2,10 @@
 
 
 #include "core/coordinates.hpp"
+#include "core/dao.hpp"
 #include "core/decoder_handoffs.hpp"
+#include "core/mic_e_standard.hpp"
+#include "core/standard_reports.hpp"
 #include "core/station_table.hpp"
 #include "core/telemetry.hpp"
 
@@ -56,12 +59,25 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   p.latitudeMinutes = LowDigit(d[2]) * 10 + LowDigit(d[3]);
   p.latitudeHundredths = LowDigit(d[4]) * 10 + LowDigit(d[5]);
   p.latitudeHemisphere = (d[3] & kFlagBit) ? 'N' : 'S';
-  const bool longitudeOffset = (d[4] & kFlagBit) != 0;
   p.longitudeHemisphere = (d[5] & kFlagBit) ? 'W' : 'E';
   const bool a = (d[0] & kFlagBit) != 0;
   const bool b = (d[1] & kFlagBit) != 0;
   const bool c = (d[2] & kFlagBit) != 0;
   p.status = (a ? 0 : 4) + (b ? 0 : 2) + (c ? 0 : 1);
+  // The standard destination table, where every character fits it: "A".."J"
+  // read as digits, "K", "L" and "Z" as blanks, "L" with the flags of a digit.
+  const auto standard = ReadMicEDestination(destination);
+  if (standard) {
+    p.latitudeDegrees = standard->latitudeDegrees();
+    p.latitudeMinutes = standard->latitudeMinutes();
+    p.latitudeHundredths = standard->latitudeHundredths();
+    p.latitudeHemisphere = standard->north ? 'N' : 'S';
+    p.longitudeHemisphere = standard->west ? 'W' : 'E';
+    p.status = standard->messageCode();
+    p.customMessage = standard->messageKind == MicEMessageKind::Custom;
+    p.ambiguity = standard->ambiguity;
+  }
+  const bool longitudeOffset = standard ? standard->longitudeOffset : (d[4] & kFlagBit) != 0;
 
   const bool current = p.form == MicEForm::Current;
   p.longitudeDegrees = Offset(field, 1) + (longitudeOffset ? 100 : 0);
@@ -87,12 +103,33 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   }
   p.symbolCode = static_cast<char>(Byte(field, 7));
 
+  // Ambiguity blanks the same digits of the longitude minutes.
+  if (p.ambiguity >= 1) p.longitudeHundredths -= p.longitudeHundredths % 10;
+  if (p.ambiguity >= 2) p.longitudeHundredths = 0;
+  if (p.ambiguity >= 3) p.longitudeMinutes -= p.longitudeMinutes % 10;
+  if (p.ambiguity >= 4) p.longitudeMinutes = 0;
+
   std::array<std::int16_t, kMicEChannels> channels{};
+  // The comment after the symbol table: type byte, altitude, text, suffix.
+  const MicEComment comment = ReadMicEComment(field.size() > 9 ? field.substr(9) : std::string_view{});
+  const bool altitudeAtStart = comment.altitudeMetres.has_value();
+  if (current && altitudeAtStart) {
+    p.altitudeFeet = static_cast<std::int32_t>(*comment.altitudeMetres / 0.3048);
+  }
+  std::optional<DaoExtension> dao;
+  if (current) {
+    p.comment = std::string(comment.text);
+    dao = FindDao(p.comment);
+    if (dao) p.comment = CommentWithoutDao(p.comment, *dao);
+  }
   if (current) {
     p.symbolTable = static_cast<char>(Byte(field, 8));
     // Two values (channels 1 and 3) after "`", five (channels 1 to 5) after
-    // "'"; a field too short for its values carries none.
-    if (field.size() >= 14 && field[9] == '`') {
+    // "'"; a field too short for its values carries none. Where the
+    // altitude follows the type byte, the bytes are the altitude instead.
+    if (altitudeAtStart) {
+      // no telemetry in these bytes
+    } else if (field.size() >= 14 && field[9] == '`') {
       channels[0] = NibblePair(field, 10);
       channels[2] = NibblePair(field, 12);
       p.telemetry = channels;
@@ -111,6 +148,16 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   const int longitudeSeconds = p.longitudeHundredths * 60 / 100;
   p.y = YFromDms(p.latitudeDegrees, p.latitudeMinutes, latitudeSeconds, 0, p.latitudeHemisphere);
   p.x = XFromDms(p.longitudeDegrees, p.longitudeMinutes, longitudeSeconds, 0, p.longitudeHemisphere);
+  if (dao && p.ambiguity == 0 && p.longitudeDegrees <= 180 && p.longitudeMinutes < 60 &&
+      p.longitudeHundredths >= 0 && p.longitudeHundredths <= 99) {
+    // !DAO! makes the position exact, as for a text position.
+    const std::int32_t ty =
+        ExactUnits(p.latitudeDegrees, p.latitudeMinutes, p.latitudeHundredths, dao->latitudeExtra);
+    const std::int32_t tx =
+        ExactUnits(p.longitudeDegrees, p.longitudeMinutes, p.longitudeHundredths, dao->longitudeExtra);
+    p.y = p.latitudeHemisphere == 'N' ? kYAtEquator - ty : kYAtEquator + ty;
+    p.x = p.longitudeHemisphere == 'W' ? kXAtGreenwich - tx : kXAtGreenwich + tx;
+  }
 
   // The status text follows the last ">", searched backwards but never into
   // the binary bytes 1 to 8, where ">" is just a longitude or speed value.
@@ -229,10 +276,36 @@ void DecodeMicE(PacketContext& packet) {
   report.course = static_cast<std::int16_t>(decoded->course);
   report.symbolCode = decoded->symbolCode;
   report.symbolTable = decoded->symbolTable;
+  report.ambiguity = static_cast<std::uint16_t>(decoded->ambiguity);
+  station.ambiguity = report.ambiguity;
+  if (decoded->altitudeFeet) {
+    report.altitude = *decoded->altitudeFeet;
+    report.altitudeFlag = true;
+  }
+  {
+    std::string storage;
+    report.comment = StoreCommentTelemetry(packet, station, decoded->comment, storage);
+  }
 
-  if (decoded->statusText) station.statusText = *decoded->statusText;
+  if (decoded->statusText) {
+    // A ">" that is the type byte (a radio that takes messages) is
+    // followed by the altitude and the text: the status is that text,
+    // without altitude and device suffix.
+    const bool typeByte = decoded->form == MicEForm::Current && decoded->statusText->data() ==
+                                                                     packet.information.data() + kMicEStatusSearchStart;
+    if (typeByte && (decoded->altitudeFeet || !decoded->comment.empty())) {
+      std::string text = ">";
+      text += decoded->comment;
+      station.statusText = text;
+    } else {
+      station.statusText = *decoded->statusText;
+    }
+  }
   station.capabilitiesText = packet.information;  // cut to the station text
-  if (report.longitude > 0 && report.latitude > 0) report.positionFlag = true;
+  // A current-form field whose bytes lie outside their ranges (a symbol
+  // table that is none, a minutes byte below 10) reads as no position.
+  const bool placeable = decoded->form == MicEForm::Older || FitsMicEInformation(packet.information);
+  if (placeable && report.longitude > 0 && report.latitude > 0) report.positionFlag = true;
 
   station.symbolCode = report.symbolCode;
   station.badgeCode = badge::kMicE;

@@ -53,6 +53,15 @@ struct MicEPosition {
   // ">" and everything after the last ">" at or after byte 9, when found,
   // cut to 127 characters: a view into the decoded field.
   std::optional<std::string_view> statusText;
+  // Today's additions, read where the bytes fit the standard form: the
+  // blanked digits of position ambiguity (0..4), the altitude (three
+  // base-91 characters before "}", in whole feet), the kind of message
+  // bits, and the comment without type byte, altitude, !DAO! and device
+  // suffix.
+  int ambiguity = 0;
+  std::optional<std::int32_t> altitudeFeet;
+  bool customMessage = false;
+  std::string comment;
   bool operator==(const MicEPosition&) const = default;
 };
 

@@ -71,6 +71,18 @@ std::optional<MicEDestination> ReadMicEDestination(std::string_view destination)
   return d;
 }
 
+bool FitsMicEInformation(std::string_view f) {
+  if (f.size() < 9) return false;
+  const auto in = [&](std::size_t i, unsigned lo, unsigned hi) {
+    const unsigned c = static_cast<unsigned char>(f[i]);
+    return c >= lo && c <= hi;
+  };
+  const char table = f[8];
+  const bool tableOk = table == '/' || table == '\\' || (table >= '0' && table <= '9') || (table >= 'A' && table <= 'Z');
+  return in(1, 0x26, 0x7F) && in(2, 0x26, 0x61) && in(3, 0x1C, 0x7F) && in(4, 0x1C, 0x7F) && in(5, 0x1C, 0x7D) &&
+         in(6, 0x1C, 0x7F) && in(7, 0x21, 0x7E) && tableOk;
+}
+
 std::optional<std::size_t> FindMicEAltitude(std::string_view text) {
   for (std::size_t i = 0; i + 3 < text.size(); ++i) {
     if (text[i + 3] == '}' && IsBase91(text[i]) && IsBase91(text[i + 1]) && IsBase91(text[i + 2])) return i;

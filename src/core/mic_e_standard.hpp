@@ -51,6 +51,12 @@ struct MicEComment {
 // "146.535 simplex", suffix "=".
 MicEComment ReadMicEComment(std::string_view afterTable);
 
+// The bytes 1 to 8 of a current-form field within their standard ranges:
+// longitude degrees, minutes and hundredths, speed and course, a printable
+// symbol code and a symbol table "/", back-slash, "0".."9" or "A".."Z".
+// A field outside them places no station.
+bool FitsMicEInformation(std::string_view field);
+
 // Where three base-91 characters and "}" begin in `text`, if anywhere.
 std::optional<std::size_t> FindMicEAltitude(std::string_view text);
 

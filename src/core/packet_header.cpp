@@ -95,9 +95,20 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
       break;
     }
     if (c == ',') ++commas;
-    // Ten fields complete: every later end is ignored, so no information
-    // field can follow.
-    if (complete >= kMaxAddressFields) return false;
+    if (complete >= kMaxAddressFields) {
+      // Ten fields complete: the later fields are dropped, but the ":" still
+      // ends the address part (APRS-IS paths carry more fields than AX.25).
+      for (++i; i < n; ++i) {
+        const char e = EffectiveCharacter(line[i]);
+        if (e == '\0') return false;
+        if (e == '*') starPosition = static_cast<int>(complete);
+        if (e == ':') {
+          informationStart = i + 1;
+          break;
+        }
+      }
+      break;
+    }
     if (i >= n) break;
     ++i;
   }

@@ -39,9 +39,9 @@ struct PacketHeader {
 };
 
 // ParsePacketHeader: splits a cleaned line into its address fields and
-// information field. True when an information field was found (fewer than
-// 10 address fields before the first ":" that ends a field, and at least one
-// counted field).
+// information field. True when an information field was found (the first
+// ":" that ends a field, and at least one counted field). The first 10
+// address fields are kept; further ones (APRS-IS paths) are dropped.
 bool ParsePacketHeader(PacketHeader& header, std::string_view line);
 
 }  // namespace korvane

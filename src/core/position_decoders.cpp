@@ -3,6 +3,8 @@
 #include "core/decoder_handoffs.hpp"
 #include "core/external_readers.hpp"
 #include "core/position_text.hpp"
+#include "core/report_fields.hpp"
+#include "core/standard_reports.hpp"
 #include "core/station_table.hpp"
 
 namespace korvane {
@@ -33,6 +35,23 @@ void SetCompressed(PacketContext& packet, std::size_t start) {
   r.positionFlag = true;
 }
 
+// The day-hour-minute ("z", "/") or hour-minute-second ("h") stamp.
+void ReadStamp(PacketContext& packet, std::string_view digits, char letter) {
+  DecodedReport& r = packet.report;
+  const std::int32_t offset = packet.settings().utcOffsetHours;
+  ReceptionState& state = packet.state();
+  if (letter == 'h') {
+    r.reportTime = ReadHmsStamp(digits, state.UtcNowRecord(), offset, r.stampTime);
+    r.timeFlag = r.reportTime != 0;
+  } else {
+    const bool local = letter == '/';
+    const TimeStamp stamp = ReadTimeStamp(digits, local ? StampZone::Local : StampZone::Utc,
+                                          local ? state.nowRecord : state.UtcNowRecord(), offset);
+    r.minuteOfDay = stamp.minuteOfDay;
+    r.reportTime = stamp.reportTime;
+  }
+}
+
 void SetLocator(PacketContext& packet, std::string_view locator) {
   InternalPoint p;
   if (!LocatorToPosition(locator, p)) return;
@@ -46,12 +65,16 @@ void SetLocator(PacketContext& packet, std::string_view locator) {
 
 }  // namespace
 
-// «!4903.50N/07201.75W-Test»; «!!» is weather data; «!/abcdefg» the short
-// compressed form.
+// «!4903.50N/07201.75W-Test»; «!!» is weather data; «!/5L!!<*e7>{?!» the
+// standard compressed form, «!/abcdefg» the program's short one.
 void DecodePlainPosition(PacketContext& packet) {
   const std::string_view info = packet.information;
   if (CharAt(info, 1) == '!') {
     DecodeBangWeather(packet);
+  } else if (FitsPositionText(info, 0)) {
+    SetPositionText(packet, 0, '!');
+  } else if (ReadStandardCompressed(packet, 1, '!')) {
+    // read into the report
   } else if (PositionTextAt(info, 8, 9, 18)) {
     SetPositionText(packet, 0, '!');
   } else if (PositionTextAt(info, 15, 16, 25)) {
@@ -63,39 +86,44 @@ void DecodePlainPosition(PacketContext& packet) {
   }
 }
 
-// «=4903.50N/07201.75W-088/036»: course and speed are set to 0.
+// «=4903.50N/07201.75W-Parked»: course and speed are set to 0, unless the
+// comment carries the course/speed extension («=4903.50N/07201.75W>088/036»)
+// that the station update reads; «=/5L!!<*e7>7@ » in the compressed form.
 void DecodeMessagingPosition(PacketContext& packet) {
+  DecodedReport& r = packet.report;
+  if (!FitsPositionText(packet.information, 0) && ReadStandardCompressed(packet, 1, '=')) {
+    // A weather symbol's "cs" is the wind, read with its comment.
+    const bool weather = r.symbolCode == '_' || r.symbolCode == 'W';
+    if (!r.courseSpeedFlag && !weather) {
+      r.courseSpeedFlag = true;
+      r.course = 0;
+      r.speed = 0;
+    }
+    return;
+  }
   if (!PositionTextAt(packet.information, 8, 9, 18)) return;
   SetPositionText(packet, 0, '=');
-  packet.report.courseSpeedFlag = true;
-  packet.report.course = 0;
-  packet.report.speed = 0;
+  const unsigned char symbol = static_cast<unsigned char>(r.symbolCode);
+  const bool readsMotion = symbol != 'W' && symbol != '_' && symbol != '@' && symbol != '\\' && symbol != 'l';
+  if (readsMotion && ReadCourseSpeedExtension(r.comment.view())) return;
+  r.courseSpeedFlag = true;
+  r.course = 0;
+  r.speed = 0;
 }
 
 // «@092345z4903.50N/07201.75W>088/036/A=001234», «/092345/4903.50N/...»,
 // «@123456h...», and «/092345z/abcdefg>» in the short compressed form.
 void DecodeTimedPosition(PacketContext& packet) {
   const std::string_view info = packet.information;
-  DecodedReport& r = packet.report;
   const char letter = CharAt(info, 7);
-  if (CharAt(info, 8) == '/') {
+  if (IsTimeStampAt(info, 1) && !FitsPositionText(info, 7) && ReadStandardCompressed(packet, 8, letter)) {
+    ReadStamp(packet, info.substr(1, 6), letter);
+  } else if (CharAt(info, 8) == '/') {
     SetCompressed(packet, 9);
   } else if ((letter == '/' || letter == 'z' || letter == 'Z' || letter == 'h') &&
              PositionTextAt(info, 15, 16, 25)) {
     SetPositionText(packet, 7, letter);
-    const std::string_view digits = info.substr(1, 6);
-    const std::int32_t offset = packet.settings().utcOffsetHours;
-    ReceptionState& state = packet.state();
-    if (letter == 'h') {
-      r.reportTime = ReadHmsStamp(digits, state.UtcNowRecord(), offset, r.stampTime);
-      r.timeFlag = r.reportTime != 0;
-    } else {
-      const bool local = letter == '/';
-      const TimeStamp stamp = ReadTimeStamp(digits, local ? StampZone::Local : StampZone::Utc,
-                                            local ? state.nowRecord : state.UtcNowRecord(), offset);
-      r.minuteOfDay = stamp.minuteOfDay;
-      r.reportTime = stamp.reportTime;
-    }
+    ReadStamp(packet, info.substr(1, 6), letter);
   }
 }
 
@@ -132,8 +160,10 @@ void DecodeNmeaPosition(PacketContext& packet) {
   }
 }
 
-// «_EM29]» and «_EM29QE]»; other "_" fields are not positions.
+// «_EM29]» and «_EM29QE]»; «_10090556c220s004...» is weather without a
+// position; other "_" fields are not positions.
 void DecodeLocatorPosition(PacketContext& packet) {
+  if (DecodePositionlessWeather(packet)) return;
   const std::string_view head = packet.information.substr(0, 8);
   if (CharAt(head, 3) == ']' || CharAt(head, 5) == ']' || CharAt(head, 7) == ']') {
     SetLocator(packet, head.substr(1));

@@ -87,6 +87,12 @@ PositionRead ReadPositionText(std::string_view longitudeText, std::string_view l
       ++latBlanks;
     }
   }
+  // Ambiguity 4 (degrees only): the tens of minutes blank as well, with
+  // every digit after it blank.
+  if (lat[2] == ' ' && latBlanks == 3) {
+    lat[2] = '0';
+    ++latBlanks;
+  }
   const auto digits = [](const char* p, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       if (!IsAsciiDigit(p[i])) return false;
@@ -102,6 +108,11 @@ PositionRead ReadPositionText(std::string_view longitudeText, std::string_view l
   const int latDegrees = (lat[0] - '0') * 10 + (lat[1] - '0');
   const int latMinutes = (lat[2] - '0') * 10 + (lat[3] - '0');
   const int latHundredths = (lat[5] - '0') * 10 + (lat[6] - '0');
+
+  // Minutes past 59 or a place beyond the poles or the antimeridian are no
+  // position: reading them would put the station somewhere it is not.
+  if (lonMinutes > 59 || latMinutes > 59) return result;
+  if (latDegrees * 100 + latMinutes > 9000 || lonDegrees * 100 + lonMinutes > 18000) return result;
 
   const std::int32_t tx = lonDegrees * 360000 + lonMinutes * 6000 + (lonHundredths * 60 / 100) * 100;
   const std::int32_t ty = latDegrees * 360000 + latMinutes * 6000 + (latHundredths * 60 / 100) * 100;

@@ -43,6 +43,24 @@ bool IsSymbolTable(char c) {
 
 }  // namespace
 
+bool IsTimeStampAt(std::string_view text, std::size_t at) {
+  if (at > text.size() || text.size() - at < 7 || !AllDigits(text.substr(at, 6))) return false;
+  const char letter = text[at + 6];
+  return letter == 'z' || letter == 'Z' || letter == '/' || letter == 'h';
+}
+
+bool IsStandardDataType(std::string_view info) {
+  if (info.empty()) return false;
+  switch (info[0]) {
+    case '!': case '=': case '/': case '@': case ';': case ')': case ':': case '>': case '<': case '_':
+      return true;
+    case 'T':
+      return info.size() > 1 && info[1] == '#';
+    default:
+      return false;
+  }
+}
+
 bool HasStatusStamp(std::string_view s) {
   // ">" first, then the stamp.
   if (s.size() < 1 + kStatusStampLength || s[0] != '>' || s[7] != 'z') return false;

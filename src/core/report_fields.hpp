@@ -14,6 +14,15 @@ inline constexpr std::size_t kWeatherStampLength = 8;  // "MMDDHHMM"
 inline constexpr std::size_t kItemNameMinimum = 3;
 inline constexpr std::size_t kItemNameMaximum = 9;
 
+// A time stamp at `at`: six digits and "z", "/" or "h" (the letter the
+// program also reads as "Z").
+bool IsTimeStampAt(std::string_view text, std::size_t at);
+
+// The data types of today's APRS that a field of a destination of no class
+// may begin with: "!", "=", "/", "@" positions, ";" objects, ")" items,
+// ":" messages, ">" status, "<" capabilities, "_" weather, "T#" telemetry.
+bool IsStandardDataType(std::string_view information);
+
 // «>092345zNet tonight»: true when the status text begins with a
 // day-hour-minute stamp and "z" (day 01..31, hour 00..23, minute 00..59).
 bool HasStatusStamp(std::string_view statusText);

@@ -82,17 +82,53 @@ std::string_view PlatformName(SoftwareCode code) {
 
 int FindOrAddStation(ReceptionContext& context, std::string_view callsign, FromPort fromPort,
                      char portCode, SoftwareCode softwareCode) {
-  if (callsign.empty() || callsign.front() == ' ') return kStationTableFull;
-  std::size_t n = 0;
-  while (n < callsign.size() && n < kCallsignLength) {
-    const char c = callsign[n];
-    if (c == ' ' || c == '>' || c == '*') break;
-    ++n;
+  return FindOrAddStation(context, callsign, fromPort, portCode, softwareCode, StationNameRule::Callsign);
+}
+
+namespace {
+
+std::string_view ObjectNameKey(std::string_view name) {
+  name = name.substr(0, name.size() < kCallsignLength ? name.size() : kCallsignLength);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+bool IsObjectNameCharacter(char c) { return c >= 0x20 && c <= 0x7E; }
+
+}  // namespace
+
+int FindObjectStation(const StationTable& table, std::string_view name) {
+  const std::string_view key = ObjectNameKey(name);
+  for (char c : key) {
+    if (!IsObjectNameCharacter(c)) return -1;
   }
-  const std::string_view copy = callsign.substr(0, n);
-  if (copy.empty()) return kInvalidCallsign;
-  for (char c : copy) {
-    if (!IsCallsignCharacter(c)) return kInvalidCallsign;
+  return key.empty() ? -1 : table.Lookup(key);
+}
+
+int FindOrAddStation(ReceptionContext& context, std::string_view callsign, FromPort fromPort,
+                     char portCode, SoftwareCode softwareCode, StationNameRule rule) {
+  if (callsign.empty() || (callsign.front() == ' ' && rule == StationNameRule::Callsign)) {
+    return kStationTableFull;
+  }
+  std::string_view copy;
+  if (rule == StationNameRule::ObjectName) {
+    copy = ObjectNameKey(callsign);
+    if (copy.empty()) return kInvalidCallsign;
+    for (char c : copy) {
+      if (!IsObjectNameCharacter(c)) return kInvalidCallsign;
+    }
+  } else {
+    std::size_t n = 0;
+    while (n < callsign.size() && n < kCallsignLength) {
+      const char c = callsign[n];
+      if (c == ' ' || c == '>' || c == '*') break;
+      ++n;
+    }
+    copy = callsign.substr(0, n);
+    if (copy.empty()) return kInvalidCallsign;
+    for (char c : copy) {
+      if (!IsCallsignCharacter(c)) return kInvalidCallsign;
+    }
   }
 
   ReceptionState& state = context.state;

@@ -66,6 +66,15 @@ class StationTable {
 int FindOrAddStation(ReceptionContext& context, std::string_view callsign, FromPort fromPort,
                      char portCode, SoftwareCode softwareCode);
 
+// Object and item names are no callsigns: up to 9 printable bytes (spaces
+// and "." inside included, trailing spaces dropped). The same lookup and
+// new-record steps as FindOrAddStation otherwise.
+enum class StationNameRule : std::uint8_t { Callsign, ObjectName };
+int FindOrAddStation(ReceptionContext& context, std::string_view name, FromPort fromPort, char portCode,
+                     SoftwareCode softwareCode, StationNameRule rule);
+// The record of an object or item name (exact, trailing spaces dropped), or -1.
+int FindObjectStation(const StationTable& table, std::string_view name);
+
 // FindStation: the callsign is cut at 9 characters, a byte of 32 or less or
 // 128 or more, ">", "," or "*"; the index of the record or -1. Never adds.
 int FindStation(const StationTable& table, std::string_view callsign);

@@ -5,6 +5,7 @@
 #include "core/coordinates.hpp"
 #include "core/decoder_handoffs.hpp"
 #include "core/position_text.hpp"
+#include "core/standard_reports.hpp"
 #include "core/station_table.hpp"
 
 namespace korvane {
@@ -77,6 +78,8 @@ void ApplyPositionText(PacketContext& packet, Station& station) {
   r.ambiguity = read.ambiguity;
   station.ambiguity = read.ambiguity;
   r.positionFlag = true;
+  // !DAO! and base-91 telemetry leave the comment before it is read.
+  ApplyCommentExtensions(packet, station);
   const InternalPoint own = packet.settings().ownPosition;
   r.distance = DistanceMiles(own.x, own.y, r.longitude, r.latitude).miles;
 
@@ -192,6 +195,14 @@ void ApplyReportToStation(PacketContext& packet) {
 
   if (r.timeFlag) station.reportTime = r.reportTime;
   if (r.positionTextFlag) ApplyPositionText(packet, station);
+  if (r.compressedPosition && r.positionFlag) {
+    station.reportType = r.reportType;
+    station.positionText = packet.information;
+    station.ambiguity = 0;
+    const InternalPoint own = packet.settings().ownPosition;
+    r.distance = DistanceMiles(own.x, own.y, r.longitude, r.latitude).miles;
+    ApplyCompressedComment(packet, station);
+  }
 
   if (r.positionFlag) {
     if (r.symbolTable != 0 && r.symbolCode != 0) {

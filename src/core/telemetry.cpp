@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/comment_telemetry.hpp"
 #include "core/decoder_handoffs.hpp"
 #include "core/field_numbers.hpp"
 
@@ -129,7 +130,18 @@ void DecodeTelemetry(PacketContext& packet) {
   Station& station = packet.station();
   station.badgeCode = badge::kTelemetry;
   EnsureTelemetryBlock(station.buffers.telemetry);
-  const TelemetryText text = ParseTelemetryText(packet.information);
+  // Today's "T#" in any width (decimals, minus, "MIC"); the fixed columns
+  // for what does not fit it.
+  const auto report = ReadTelemetryReport(packet.information);
+  if (report && report->micSequence) {
+    // "MIC" is Mic-E telemetry sent as text: the Mic-E ring takes it.
+    std::array<std::int16_t, kMicETelemetryChannels> channels{};
+    for (std::size_t k = 0; k < kTelemetryAnalogValues; ++k) channels[k] = report->text.analog[k];
+    WriteMicETelemetry(station.buffers.telemetry, station.telemetrySlot, packet.now(), channels);
+    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+    return;
+  }
+  const TelemetryText text = report ? report->text : ParseTelemetryText(packet.information);
   // The record carries the time the report arrived: the station's report
   // time belongs to its last time-stamped position, not to this report.
   if (StoreTelemetrySet(station.buffers.telemetry, text, packet.now(), station.altitude) ==

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"BeaconClassIsDecoded", "BEACON", "!4903.50N/07201.75W-", K(ReportKind::Position)},
         DispatchCase{"IdClassIsDecoded", "ID", ">x", K(ReportKind::Status)},
         DispatchCase{"DfNetClassIsNot", "DFNET", "!4903.50N/07201.75W-", -1},
-        DispatchCase{"UnknownClassIsNot", "XYZ", "!4903.50N/07201.75W-", -1}),
+        // A destination of no class: standard data types are decoded, the rest is not.
+        DispatchCase{"UnknownClassStandardTypeIsDecoded", "XYZ", "!4903.50N/07201.75W-", K(ReportKind::Position)},
+        DispatchCase{"UnknownClassOtherFieldIsNot", "XYZ", "Hello there, anyone?", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dispatcher, UndecodedClassesAreHeardAndLoggedOnly) {

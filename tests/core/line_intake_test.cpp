@@ -48,7 +48,9 @@ TEST_P(CleanMonitoredLineTable, CleansAndChoosesThePort) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CleanMonitoredLineTable,
     ::testing::Values(
-        CleanCase{"TrailingBlanksAndHighBytes", "N0CALL>APRS:>x \r\n\t\xF8\xFF", '2', "N0CALL>APRS:>x", '2'},
+        CleanCase{"TrailingBlanksAndControlBytes", "N0CALL>APRS:>x \r\n\t", '2', "N0CALL>APRS:>x", '2'},
+        // The last bytes of a UTF-8 or Latin-1 text are text, not line noise.
+        CleanCase{"TrailingHighBytesStay", "N0CALL>APRS:>caf\xC3\xA9 \r\n", '2', "N0CALL>APRS:>caf\xC3\xA9", '2'},
         CleanCase{"RepeatedPrompts", "cmd:cmd:N0CALL>APRS:>x", '1', "N0CALL>APRS:>x", '1'},
         CleanCase{"PortPrefixChoosesPort", "p2 N0CALL>APRS:>x", '1', "N0CALL>APRS:>x", '2'},
         CleanCase{"PortPrefixRepeated", "p1 p2 N0CALL>APRS:>x", 'V', "N0CALL>APRS:>x", '2'},

@@ -145,12 +145,15 @@ TEST_F(ObjectReports, OlderFormWithoutDataType) {
 }
 
 TEST_F(ObjectReports, RejectedNamesAndItemsCreateNothing) {
-  Heard("N0CALL>APRS:;BAD.NAME *092345z4903.50N/07201.75W>");
-  EXPECT_FALSE(Exists("BAD.NAME"));
+  // Object names may hold "." and spaces; control bytes and bytes of 128
+  // or more make no name.
+  Heard("N0CALL>APRS:;BAD\x01NAME *092345z4903.50N/07201.75W>");
+  EXPECT_LT(FindObjectStation(rig.state.stations, "BAD\x01NAME"), 0);
   EXPECT_FALSE(Exists("BAD"));
-  Heard("N0CALL>APRS:)AIDSTN!  4903.50N/07201.75WA");
-  EXPECT_FALSE(Exists("AIDSTN"));
-  EXPECT_FALSE(Exists("AIDSTN!"));
+  // An item name has 3 to 9 bytes before its "!" or "_".
+  Heard("N0CALL>APRS:)AB!4903.50N/07201.75WA");
+  EXPECT_FALSE(Exists("AB"));
+  EXPECT_FALSE(Exists("AB!"));
   EXPECT_EQ(At("N0CALL").packetsHeard, 2u);
   EXPECT_EQ(At("N0CALL").longitude, 0);
   // Fields cut short read nothing past their ends.

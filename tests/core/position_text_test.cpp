@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                          32400000 - (49 * 360000 + 3 * 6000), 3},
         PositionTextCase{"AmbiguityByLetters", "490X.XXN", "072XX.XXW", true, 64800000 - 72 * 360000,
                          32400000 - 49 * 360000, 4},
-        PositionTextCase{"TensOfLatitudeMinutesBlank", "49  .  N", "072  .  W", false, 0, 0, 0},
+        // Ambiguity 4 blanks the minutes whole; a blank with digits after it does not read.
+        PositionTextCase{"AmbiguityFourBlanksTheMinutes", "49  .  N", "072  .  W", true, 64800000 - 72 * 360000,
+                         32400000 - 49 * 360000, 4},
+        PositionTextCase{"TensBlankBeforeDigits", "49 3.50N", "07201.75W", false, 0, 0, 0},
         PositionTextCase{"NoDot", "4903,50N", "07201.75W", false, 0, 0, 0},
         PositionTextCase{"Short", "4903.5", "07201.75W", false, 0, 0, 0},
         PositionTextCase{"HighByte", "49\xB3" "3.50N", "07201.75W", false, 0, 0, 0}),

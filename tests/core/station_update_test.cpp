@@ -72,12 +72,12 @@ TEST_F(StationUpdate, AmbiguityIsStored) {
 
 TEST_F(StationUpdate, UnreadablePositionKeepsTheOldPositionButTakesSymbolAndText) {
   Feed("N0CALL>APRS:!4903.50N/07201.75W-");
-  Feed("N0CALL>APRS:!49  .  N\\072  .  W>");
+  Feed("N0CALL>APRS:!49 3.50N\\072  .  W>");
   EXPECT_EQ(outcome.kind, ReportKind::None);
   EXPECT_EQ(S().longitude, 38869500);
   EXPECT_EQ(S().symbolTable, '\\');
   EXPECT_EQ(S().symbolCode, '>');
-  EXPECT_EQ(S().positionText, "!49  .  N\\072  .  W>");
+  EXPECT_EQ(S().positionText, "!49 3.50N\\072  .  W>");
 }
 
 TEST_F(StationUpdate, UndecodableBangFieldOnlyCounts) {
@@ -97,10 +97,14 @@ TEST_F(StationUpdate, TimeStampedBodyAfterBang) {
 TEST_F(StationUpdate, MessagingPositionSetsCourseAndSpeedToZero) {
   Feed("N0CALL>APRS:!4903.50N/07201.75W>100/050");
   EXPECT_EQ(S().course, 100);
-  Feed("N0CALL>APRS:=4903.50N/07201.75W-088/036");
+  Feed("N0CALL>APRS:=4903.50N/07201.75W-Parked");
   EXPECT_EQ(S().course, 0);
   EXPECT_EQ(S().speed, 0);
   EXPECT_EQ(S().reportType, '=');
+  // With the course/speed extension the station keeps the motion it reports.
+  Feed("N0CALL>APRS:=4903.50N/07201.75W-088/036");
+  EXPECT_EQ(S().course, 88);
+  EXPECT_EQ(S().speed, 36);
 }
 
 TEST_F(StationUpdate, TimeStampedPositionWithCourseSpeedAndAltitude) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/comment_telemetry.hpp"
 #include "core/coordinates.hpp"
 #include "core/mic_e.hpp"
 #include "core/queries.hpp"
@@ -144,7 +145,8 @@ void AppendDecoderFields(std::string& out, const LineOutcome& outcome, const Sta
       if (s.stormTime != 0 && s.stormTime == s.lastHeard) AppendStorm(out, s);
       break;
     case ReportKind::Telemetry: {
-      const TelemetryText text = ParseTelemetryText(info);
+      const auto report = ReadTelemetryReport(info);
+      const TelemetryText text = report ? report->text : ParseTelemetryText(info);
       const TelemetryRecord r = ReadTelemetryRecord(s.buffers.telemetry, kCurrentTelemetrySet + (text.sequence & 0xFF));
       Key(out, "telemetry");
       out += '{';
@@ -190,7 +192,7 @@ void AppendDecoderFields(std::string& out, const LineOutcome& outcome, const Sta
       Text(out, "query", ParseGeneralQuery(info).key);
       break;
     case ReportKind::Object: {
-      const int object = FindStation(stations, outcome.report.objectName.view());
+      const int object = FindObjectStation(stations, outcome.report.objectName.view());
       Number(out, "object_station", object);
       if (object >= 0) {
         const Station& o = stations[object];
@@ -256,7 +258,8 @@ void AppendLineJson(std::string& out, std::uint64_t lineNumber, const LineOutcom
     out += ",\"packet\":false}";
     return;
   }
-  const DecodedReport& r = outcome.report;
+  // An object or item shows what its own station update made of it.
+  const DecodedReport& r = outcome.objectReported ? outcome.objectReport : outcome.report;
   if (r.positionFlag) {
     Degrees(out, "lat", LatitudeFromY(r.latitude));
     Degrees(out, "lon", LongitudeFromX(r.longitude));

@@ -189,6 +189,70 @@ def compare_row(row, obj, tally, number):
                     f"korvane {obj['speed']} kn reference {float(row['speed']):.1f} km/h = {speed_ref:.1f} kn")
 
 
+# Destination keys the program hears and logs without decoding the field
+# (its own rule): mail, time, QST, DGPS, DF net and the APRS test range.
+UNDECODED_DESTINATIONS = ("MAIL", "TIME", "QST", "DGPS", "DFNE", "APRT")
+
+
+def information_of(raw):
+    """The information field of a corpus line (after the first ":" that ends the address part)."""
+    colon = raw.find(b":")
+    return raw[colon + 1:] if colon >= 0 else b""
+
+
+def destination_of(raw):
+    head = raw.split(b":", 1)[0]
+    if b">" not in head:
+        return b""
+    return head.split(b">", 1)[1].split(b",", 1)[0].rstrip(b"*")
+
+
+def explain_disagreement(row, raw, sources):
+    """Why korvane and the reference differ on this line, for the classes
+    that are a kept program rule or a fault of the reference; None when the
+    line falls in no known class."""
+    info = information_of(raw)
+    rtype = text(row["type"])
+    if text(row["format"]) == "nmea":
+        return "nmea: raw NMEA needs the device layer's reader, which korvane-decode runs without"
+    if rtype in ("object", "item"):
+        name = text(row["objectname"] if rtype == "object" else row["itemname"]).rstrip(" ")
+        if row["alive"] == b"0":
+            return "killed object or item: the program moves nothing for it (kept rule)"
+        if name.encode("latin-1") in sources:
+            return "takeover guard: the name is a station's callsign, not an object (kept rule)"
+    dest = destination_of(raw)
+    if any(dest.startswith(k.encode()) for k in UNDECODED_DESTINATIONS):
+        return "destination the program hears without decoding (MAIL, TIME, QST, DGPS, DFNET, APRT; kept rule)"
+    if info[:1] in (b"@", b"/") and len(info) > 7 and info[7:8] not in (b"z", b"Z", b"h", b"/"):
+        return "time stamp letter other than z, h or / (the reference accepts any)"
+    lat = info[1:9] if info[:1] in (b"!", b"=") else b""
+    lon = info[10:19] if info[:1] in (b"!", b"=") else b""
+    if lat[2:4].isdigit() and int(lat[2:4]) > 59 or lon[3:5].isdigit() and int(lon[3:5]) > 59:
+        return "60 or more minutes (the reference reads them; no position)"
+    return None
+
+
+def explain_placed(row, raw):
+    """A line the reference rejects and korvane places: the program's own
+    forms that the reference does not know; None for anything else."""
+    info = information_of(raw)
+    code = text(row["resultcode"])
+    if len(info) >= 10 and info[:1] not in b"!=/@;)`'" and info[9:10] in (b"*", b"+", b"-", b"@"):
+        return "the program's older object form without data type"
+    if b"[" in info and info[:1] not in b"!=/@;)[":
+        return "the program's locator in free text"
+    if code == "loc_amb_inv":
+        return "different ambiguity in latitude and longitude (the program takes the larger)"
+    if code == "loc_inv" and len(info) > 36 and info[:1] == b";" and info[36:37] == b" ":
+        return "a space as symbol code (the program keeps it)"
+    tables = {b"!": 9, b"=": 9, b"@": 16, b"/": 16, b";": 26}
+    at = tables.get(info[:1])
+    if code == "sym_inv_table" and at is not None and len(info) > at and info[at:at + 1].islower():
+        return "a lower-case letter as symbol table (the program reads any letter as an overlay)"
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--decode", required=True)
@@ -213,13 +277,23 @@ def main():
         print(f"korvane-refcheck: korvane-decode failed with status {status}: {stderr.strip()}")
         return 2
 
+    sources = set()
+    with open(args.corpus, "rb") as f:
+        for raw in f:
+            head = raw.split(b">", 1)[0]
+            if head and b":" not in head:
+                sources.add(head)
+
     tally = Tally(args.examples)
     compared_rows = 0
     rejected_rows = 0
     placed_rejected = 0
+    placed_rows = []
+    rows_by_line = {}
     for row in rows:
         number = int(row["line_no"])
         obj = outcomes.get(number)
+        rows_by_line[number] = row
         if row["ok"] == b"1" and text(row["type"]) in POSITION_TYPES:
             compared_rows += 1
             compare_row(row, obj, tally, number)
@@ -230,6 +304,7 @@ def main():
                 code = text(row["resultcode"]) or "(no code)"
                 tally.disagree(f"placed:{code}", number,
                                f"korvane {obj['lat']:.5f} {obj['lon']:.5f} ({obj.get('kind')})")
+                placed_rows.append((number, row))
 
     print(f"korvane-refcheck: {count} lines decoded, {len(rows)} reference rows, "
           f"{compared_rows} positions/objects/items compared")
@@ -250,6 +325,35 @@ def main():
             if detail:
                 print(f"                {detail}")
 
+    # Every disagreement by its class: a kept program rule or a fault of the
+    # reference, or unexplained.
+    by_class = collections.defaultdict(collections.Counter)
+    unexplained = collections.defaultdict(list)
+    for kind, line in tally.all:
+        field = kind.split(":", 1)[0]
+        if field == "placed":
+            continue
+        why = explain_disagreement(rows_by_line[line], corpus.get(line, b""), sources)
+        by_class[why or "unexplained"][field] += 1
+        if why is None:
+            unexplained[kind].append(line)
+    print("\ndisagreements by class (rows per field):")
+    for why, fields in sorted(by_class.items(), key=lambda kv: -sum(kv[1].values())):
+        counts = ", ".join(f"{f} {n}" for f, n in sorted(fields.items()))
+        print(f"  {why}: {counts}")
+    unexplained_placed = []
+    placed_classes = collections.Counter()
+    for line, row in placed_rows:
+        why = explain_placed(row, corpus.get(line, b""))
+        placed_classes[why or "unexplained"] += 1
+        if why is None:
+            unexplained_placed.append(line)
+    print("\nrejected by the reference, placed by korvane, by class:")
+    for why, n in placed_classes.most_common():
+        print(f"  {n:6d}  {why}")
+    for line in unexplained_placed[:args.examples * 5]:
+        print(f"          line {line}: {corpus.get(line, b'').decode('latin-1')[:120]}")
+
     if args.json_out:
         with open(args.json_out, "w") as f:
             json.dump({"fields": {f: {"compared": tally.compared[f], "agreed": tally.agreed[f]} for f in FIELDS},
@@ -260,10 +364,14 @@ def main():
             for kind, line in tally.all:
                 f.write(kind.encode("latin-1") + b"\t" + str(line).encode() + b"\t" + corpus.get(line, b"") + b"\n")
 
+    failed = False
     if below:
         print(f"\nbelow {args.minimum}%: {', '.join(below)}")
-        return 1
-    return 0
+        failed = True
+    if args.minimum > 0 and unexplained_placed:
+        print(f"\n{len(unexplained_placed)} rejected lines placed a station outside the known program forms")
+        failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
