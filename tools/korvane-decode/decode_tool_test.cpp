@@ -91,6 +91,19 @@ TEST(DecodeTool, CourseSpeedAndAltitudeAsStored) {
   EXPECT_EQ(inner["station"], 1);
 }
 
+TEST(DecodeTool, ReadsStandardInputAndSeveralFilesInOrder) {
+  const std::string a = WriteTemporary("a.log", "N0CALL>APRS:>one");  // no final line end
+  const std::string b = WriteTemporary("b.log", "N1CALL>APRS:>two\n");
+  const std::vector<std::string> fromFiles = Lines(RunTool(a + " " + b));
+  ASSERT_EQ(fromFiles.size(), 2u);
+  EXPECT_EQ(json::parse(fromFiles[0])["source"], "N0CALL");
+  EXPECT_EQ(json::parse(fromFiles[1])["source"], "N1CALL");
+  EXPECT_EQ(json::parse(fromFiles[1])["line"], 2);
+  const std::vector<std::string> fromStdin = Lines(RunTool("< " + b));
+  ASSERT_EQ(fromStdin.size(), 1u);
+  EXPECT_EQ(json::parse(fromStdin[0])["source"], "N1CALL");
+}
+
 TEST(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
   // 0xF8 (a code-page degree sign), an ESC, and a valid two-byte sequence
 // (inside the comment: trailing bytes of 128 or more are cleaned off).
