@@ -116,6 +116,9 @@ enum class CloseTiming { Immediate, Deferred };
 
 class FakeWindowSystem final : public WindowSystem {
  public:
+  // The windows go first: their destructors still report to the system.
+  ~FakeWindowSystem() override { hosts.clear(); }
+
   WindowHost* CreateChild(std::unique_ptr<CWindow>& window, std::optional<Rect> frame,
                           ScrollBarRequest bars) override {
     ++createRequests;
