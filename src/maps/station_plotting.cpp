@@ -489,6 +489,48 @@ void DrawTrack(Canvas& canvas, const MapView& view, const Station& s) {
   canvas.ForeColour(kPaletteBlack);
 }
 
+namespace {
+std::string LatLonText(const char* label, double degrees, char positive, char negative) {
+  const double a = std::fabs(degrees);
+  const long d = static_cast<long>(a);
+  const long m = static_cast<long>((a - d) * 60);
+  const long sec = static_cast<long>(((a - d) * 60 - m) * 60);
+  char t[48];
+  std::snprintf(t, sizeof t, "%s %3ld %02ld' %02ld\"%c ", label, d, m, sec, degrees >= 0 ? positive : negative);
+  return t;
+}
+}  // namespace
+
+std::array<std::string, 6> TrackPointDetails(const TrackPoint& p, InternalPoint own) {
+  std::array<std::string, 6> lines;
+  char text[64];
+  lines[1] = LatLonText("Lat", LatitudeFromY(p.latitude), 'N', 'S');
+  lines[2] = LatLonText("Lon", LongitudeFromX(p.longitude), 'E', 'W');
+  if (p.altitude != 0) {
+    std::snprintf(text, sizeof text, "Altitude %ld", static_cast<long>(p.altitude));
+    lines[3] = text;
+  }
+  if (p.course != 0 || p.speed != 0) {
+    std::snprintf(text, sizeof text, "Cse %3d Spd %3d", p.course, p.speed);
+    lines[4] = text;
+  }
+  const Distance d = DistanceMiles(own.x, own.y, p.longitude, p.latitude);
+  std::snprintf(text, sizeof text, "Dist: %ld mi  %3d", static_cast<long>(d.miles), 0);
+  lines[5] = text;
+  return lines;
+}
+
+std::string BalloonPeakText(const Station& s) {
+  if (s.symbolCode != 'O') return {};
+  std::int32_t highest = 0;
+  const std::size_t count = std::min<std::size_t>(s.trackCount, s.buffers.track.size());
+  for (std::size_t i = 0; i < count; ++i) highest = std::max(highest, s.buffers.track[i].altitude);
+  if (highest <= 0) return {};
+  char text[48];
+  std::snprintf(text, sizeof text, "Max Altitude %ld ft", static_cast<long>(highest));
+  return text;
+}
+
 int FindStationAt(const StationTable& stations, const MapView& view, Point click, int selected) {
   const int n = static_cast<int>(stations.usedCount());
   if (n == 0) return -1;

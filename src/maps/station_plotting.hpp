@@ -104,6 +104,14 @@ Rgb HueRamp(int index);
 // or the altitude's hue), and the balloon's highest point.
 void DrawTrack(Canvas& canvas, const MapView& view, const Station& station);
 
+// The information strip while the selected station's track is replayed:
+// line 1 latitude, 2 longitude, 3 "Altitude %ld" (when not 0), 4 "Cse %3d
+// Spd %3d" (when either is not 0), 5 "Dist: %ld mi  %3d" from the own
+// position. Lines not given stay empty.
+std::array<std::string, 6> TrackPointDetails(const TrackPoint& point, InternalPoint ownPosition);
+// "Max Altitude %ld ft" for a balloon's highest point, empty otherwise.
+std::string BalloonPeakText(const Station& station);
+
 // The station under a click: starting after `selected` and wrapping, the
 // first in-use station shown on the map whose symbol square holds the point.
 int FindStationAt(const StationTable& stations, const MapView& view, Point click, int selected);

@@ -170,6 +170,17 @@ void MapSystem::DrawStationOnAllMaps(int index, WithIcon icon) {
   }
 }
 
+void MapSystem::DrawCircleOnAllMaps(std::int32_t x, std::int32_t y, int radiusMiles, int colour) {
+  for (CMapWindow* w : MapWindows()) {
+    if (Canvas* canvas = w->BeginDrawing("DrawCircleOnAllMaps", __LINE__)) {
+      canvas->ForeColour(colour);
+      DrawCircleMiles(*canvas, w->view(), x, y, radiusMiles);
+      canvas->ForeColour(0);
+      w->EndDrawing();
+    }
+  }
+}
+
 void MapSystem::DeadReckoningMinute() {
   if (!deadReckoning || stations_ == nullptr) return;
   CMapWindow* front = FrontMapWindow();

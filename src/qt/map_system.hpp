@@ -80,6 +80,9 @@ class MapSystem : public MapReadEffects {
   void OnTenSecondTimer();
   void OnMinuteTimer();  // every third one redraws when auto refresh is on
   void DrawStationOnAllMaps(int index, WithIcon icon);
+  // A circle of `radiusMiles` around a position in every map window, in a
+  // colour of the 8-colour palette (the reception parts mark areas with it).
+  void DrawCircleOnAllMaps(std::int32_t x, std::int32_t y, int radiusMiles, int colour);
   void DeadReckoningMinute();
 
   // The home view of "Home.txt", read the first time it is asked for.

@@ -1,5 +1,6 @@
 #include "qt/map_window.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -357,7 +358,18 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
           if (s.inUse() && s.trackCount > 1) DrawTrack(*canvas, view_, s);
         }
       } else if (stations->ValidIndex(selectedStation_) && (*stations)[selectedStation_].inUse()) {
-        DrawTrack(*canvas, view_, (*stations)[selectedStation_]);
+        const Station& s = (*stations)[selectedStation_];
+        DrawTrack(*canvas, view_, s);
+        // The strip shows the last point reached and, for a balloon, its peak.
+        const std::size_t count = std::min<std::size_t>(s.trackCount, s.buffers.track.size());
+        if (count > 0 && stations->ValidIndex(0)) {
+          const Station& own = (*stations)[0];
+          const auto lines = TrackPointDetails(s.buffers.track[count - 1], {own.longitude, own.latitude});
+          for (int i = 1; i < kMapInfoLines; ++i) infoLines_[static_cast<std::size_t>(i)] = lines[static_cast<std::size_t>(i)];
+        }
+        if (const std::string peak = BalloonPeakText(s); !peak.empty()) infoLines_[3] = peak;
+        canvas->TextSize(12);
+        DrawInformationStrip(*canvas);
       } else {
         environment_.Beep();
       }

@@ -90,7 +90,9 @@ class CMapWindow : public CWindow {
   const MapData& mapData() const { return data_; }
   bool hasMap() const { return hasMap_; }
   MapDrawOptions& mapOptions() { return mapOptions_; }
+  const MapDrawOptions& mapOptions() const { return mapOptions_; }
   StationDisplayOptions& stationOptions() { return stationOptions_; }
+  const StationDisplayOptions& stationOptions() const { return stationOptions_; }
   int selectedStation() const { return selectedStation_; }
   const std::array<std::string, kMapInfoLines>& infoLines() const { return infoLines_; }
   MapBounds mapBounds() const { return bounds_; }

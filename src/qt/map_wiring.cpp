@@ -12,13 +12,12 @@ namespace {
 // A font size below 6 becomes 14, as the map windows draw it.
 int FontSize(int value) { return value < 6 ? kDefaultMapFontSize : value; }
 
-void TakeDefaults(const SettingsRecord& s, MapSystem& maps) {
-  maps.mapDefaults.colouredBackground = s.mapBackgroundSet != 0;
-  maps.mapDefaults.whiteText = s.mapTextWhite != 0;
-  maps.mapDefaults.opaqueText = s.mapTextOpaque != 0;
-  maps.mapDefaults.labelFontSize = FontSize(s.labelFontSize);
-  maps.mapDefaults.mapLabelColour = s.dosMapLabelColour;
-  StationDisplayOptions& o = maps.stationDefaults;
+void TakeOptions(const SettingsRecord& s, MapDrawOptions& m, StationDisplayOptions& o) {
+  m.colouredBackground = s.mapBackgroundSet != 0;
+  m.whiteText = s.mapTextWhite != 0;
+  m.opaqueText = s.mapTextOpaque != 0;
+  m.labelFontSize = FontSize(s.labelFontSize);
+  m.mapLabelColour = s.dosMapLabelColour;
   o.callFontSize = FontSize(s.callFontSize);
   o.textSize = FontSize(s.labelFontSize);
   o.stationLabelPos = s.stationLabelPos;
@@ -35,10 +34,41 @@ void TakeDefaults(const SettingsRecord& s, MapSystem& maps) {
   if (!o.allStations && !o.movementAlarm && !o.flaggedOnly && !o.trackedOnly && !o.weatherOnly) {
     o.allStations = true;  // a record without any filter would show nothing
   }
+}
+
+void TakeDefaults(const SettingsRecord& s, MapSystem& maps) {
+  TakeOptions(s, maps.mapDefaults, maps.stationDefaults);
   maps.mapButtons = s.mapButtons != 0;
 }
 
 }  // namespace
+
+void LoadMapDisplayOptions(const CMapWindow& window, SettingsRecord& s) {
+  const MapDrawOptions& m = window.mapOptions();
+  const StationDisplayOptions& o = window.stationOptions();
+  s.mapBackgroundSet = m.colouredBackground ? 1 : 0;
+  s.mapTextWhite = m.whiteText ? 1 : 0;
+  s.mapTextOpaque = m.opaqueText ? 1 : 0;
+  s.labelFontSize = static_cast<std::int16_t>(m.labelFontSize);
+  s.dosMapLabelColour = static_cast<std::int16_t>(m.mapLabelColour);
+  s.callFontSize = static_cast<std::int16_t>(o.callFontSize);
+  s.stationLabelPos = static_cast<std::int16_t>(o.stationLabelPos);
+  s.wxStationLabelPos = static_cast<std::int16_t>(o.wxStationLabelPos);
+  s.wxAlwaysDisplayed = o.wxAlwaysDisplayed ? 1 : 0;
+  s.filterShowAll = o.allStations ? 1 : 0;
+  s.filterSecond = o.movementAlarm ? 1 : 0;
+  s.filterThird = o.flaggedOnly ? 1 : 0;
+  s.filterTrackedOnly = o.trackedOnly ? 1 : 0;
+  s.filterWeatherOnly = o.weatherOnly ? 1 : 0;
+}
+
+void ApplyMapDisplayOptions(MapSystem& maps, const SettingsRecord& shown, bool allMaps) {
+  for (CMapWindow* w : maps.MapWindows()) {
+    if (!allMaps && w != maps.FrontMapWindow()) continue;
+    TakeOptions(shown, w->mapOptions(), w->stationOptions());
+    w->Redraw();
+  }
+}
 
 std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConfigurationOpeners& openers) {
   auto maps = std::make_unique<MapSystem>(state.windows, state.programFolder, state.maps);

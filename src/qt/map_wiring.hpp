@@ -14,4 +14,13 @@ class MapSystem;
 
 std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConfigurationOpeners& openers);
 
+// The Map and Station Display Options dialogs: the front map window's
+// options into the record the dialog shows, and the record's choices back
+// into the front map window or every map window ("Apply to current map",
+// "Apply to all map windows"). `allMaps` false means the front one only.
+struct SettingsRecord;
+class CMapWindow;
+void LoadMapDisplayOptions(const CMapWindow& window, SettingsRecord& shown);
+void ApplyMapDisplayOptions(MapSystem& maps, const SettingsRecord& shown, bool allMaps);
+
 }  // namespace korvane

@@ -373,3 +373,31 @@ TEST(SymbolIcons, EveryCodeOfBothTablesDrawsInsideItsSquare) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(Tracks, ReplayTextsAndTheBalloonPeak) {
+  TrackPoint p;
+  p.latitude = YFromLatitude(1);
+  p.longitude = XFromLongitude(0);
+  p.altitude = 1200;
+  p.course = 90;
+  p.speed = 5;
+  const auto lines = TrackPointDetails(p, PointFromDegrees(0, 0));
+  EXPECT_EQ(lines[1], "Lat   1 00' 00\"N ");
+  EXPECT_EQ(lines[3], "Altitude 1200");
+  EXPECT_EQ(lines[4], "Cse  90 Spd   5");
+  EXPECT_EQ(lines[5], "Dist: 69 mi    0");
+  Station balloon;
+  balloon.symbolCode = 'O';
+  balloon.buffers.track = {p, p};
+  balloon.buffers.track[1].altitude = 30000;
+  balloon.trackCount = 2;
+  EXPECT_EQ(BalloonPeakText(balloon), "Max Altitude 30000 ft");
+  balloon.symbolCode = '>';
+  EXPECT_EQ(BalloonPeakText(balloon), "");
+}
+
+}  // namespace
+}  // namespace korvane
