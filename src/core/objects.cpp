@@ -135,7 +135,7 @@ void DecodeObject(PacketContext& packet) {
   const auto readPosition = [&] {
     if (!IsObjectStateForPosition(state)) return;
     const char letter = CharAt(info, 17);
-    if (IsTimeStampAt(info, 11) && !FitsPositionText(info, 17) && ReadStandardCompressed(packet, 18, letter)) {
+    if (IsTimeStampAt(info, 11) && ReadStandardCompressed(packet, 18, letter)) {
       ReadObjectStamp(packet, info.substr(11, 6), letter, ObjectPosition::Compressed);
     } else if (IsPositionText(CharAt(info, 25), CharAt(info, 26), CharAt(info, 35))) {
       SplitPositionText(info, 17, packet.report);
@@ -205,7 +205,7 @@ void DecodeItem(PacketContext& packet) {
   const std::size_t at = head->stateAt;
   const auto readPosition = [&] {
     if (head->state != '!') return;
-    if (FitsPositionText(info, at) || !ReadStandardCompressed(packet, at + 1, '!')) {
+    if (!ReadStandardCompressed(packet, at + 1, '!')) {
       if (IsPositionText(CharAt(info, at + 8), CharAt(info, at + 9), CharAt(info, at + 18))) {
         SplitPositionText(info, at, packet.report);
         packet.report.positionTextFlag = true;

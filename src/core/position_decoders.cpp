@@ -69,10 +69,10 @@ void SetLocator(PacketContext& packet, std::string_view locator) {
 // standard compressed form, «!/abcdefg» the program's short one.
 void DecodePlainPosition(PacketContext& packet) {
   const std::string_view info = packet.information;
+  // A text position begins with a digit, the compressed form with its
+  // table character: the two never fit the same bytes.
   if (CharAt(info, 1) == '!') {
     DecodeBangWeather(packet);
-  } else if (FitsPositionText(info, 0)) {
-    SetPositionText(packet, 0, '!');
   } else if (ReadStandardCompressed(packet, 1, '!')) {
     // read into the report
   } else if (PositionTextAt(info, 8, 9, 18)) {
@@ -91,7 +91,7 @@ void DecodePlainPosition(PacketContext& packet) {
 // that the station update reads; «=/5L!!<*e7>7@ » in the compressed form.
 void DecodeMessagingPosition(PacketContext& packet) {
   DecodedReport& r = packet.report;
-  if (!FitsPositionText(packet.information, 0) && ReadStandardCompressed(packet, 1, '=')) {
+  if (ReadStandardCompressed(packet, 1, '=')) {
     // A weather symbol's "cs" is the wind, read with its comment.
     const bool weather = r.symbolCode == '_' || r.symbolCode == 'W';
     if (!r.courseSpeedFlag && !weather) {
@@ -116,7 +116,7 @@ void DecodeMessagingPosition(PacketContext& packet) {
 void DecodeTimedPosition(PacketContext& packet) {
   const std::string_view info = packet.information;
   const char letter = CharAt(info, 7);
-  if (IsTimeStampAt(info, 1) && !FitsPositionText(info, 7) && ReadStandardCompressed(packet, 8, letter)) {
+  if (IsTimeStampAt(info, 1) && ReadStandardCompressed(packet, 8, letter)) {
     ReadStamp(packet, info.substr(1, 6), letter);
   } else if (CharAt(info, 8) == '/') {
     SetCompressed(packet, 9);
