@@ -14,33 +14,6 @@ bool AllDigits(std::string_view t) {
   return true;
 }
 
-// Degree-minute text with ambiguity: `degrees` digits, two of minutes, ".",
-// two of hundredths, hemisphere. Blanks only from the right, at most 4.
-bool FitsCoordinate(std::string_view t, std::size_t degrees, char h1, char h2) {
-  if (t.size() != degrees + 6) return false;
-  const char hemisphere = t[degrees + 5];
-  if (hemisphere != h1 && hemisphere != h2) return false;
-  if (t[degrees + 2] != '.') return false;
-  for (std::size_t i = 0; i < degrees; ++i) {
-    if (!IsDigit(t[i])) return false;
-  }
-  // The four digits of minutes and hundredths, left to right.
-  const std::size_t places[4] = {degrees, degrees + 1, degrees + 3, degrees + 4};
-  bool blank = false;
-  for (std::size_t p : places) {
-    if (t[p] == ' ') {
-      blank = true;
-    } else if (!IsDigit(t[p]) || blank) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool IsSymbolTable(char c) {
-  return c == '/' || c == '\\' || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 }  // namespace
 
 bool IsTimeStampAt(std::string_view text, std::size_t at) {
@@ -115,14 +88,6 @@ std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view c) {
   }
   if (AllDigits(speed)) cs.speed = static_cast<std::int16_t>((speed[0] - '0') * 100 + Two(speed, 1));
   return cs;
-}
-
-bool FitsPositionText(std::string_view text, std::size_t k) {
-  if (k > text.size() || text.size() - k < 20) return false;
-  if (!IsSymbolTable(text[k + 9])) return false;
-  const char code = text[k + 19];
-  if (code < '!' || code > '~') return false;
-  return FitsCoordinate(text.substr(k + 1, 8), 2, 'N', 'S') && FitsCoordinate(text.substr(k + 10, 9), 3, 'E', 'W');
 }
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 // Small readers of today's report layouts: the status time stamp, the
 // positionless weather report, object and item names, the course/speed
-// extension of a text position, and the exact fit of a text position.
+// extension of a text position, time stamps and the data types of today.
 #pragma once
 
 #include <cstdint>
@@ -55,11 +55,5 @@ struct CourseSpeed {
 };
 std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view comment);
 
-// True when the text position at `offset` (latitude 8 bytes, table,
-// longitude 9, symbol code) fits the standard form exactly: digits, "." and
-// hemisphere letters in their places, with position ambiguity as trailing
-// spaces (up to 4: "49  .  N" blanks the minutes) in latitude and
-// longitude alike.
-bool FitsPositionText(std::string_view text, std::size_t offset);
 
 }  // namespace korvane

@@ -299,14 +299,18 @@ TEST(ReportFieldVectors, StatusStampWeatherNamesAndCourse) {
   EXPECT_FALSE(ReadCourseSpeedExtension("08/0361").has_value());
 }
 
-TEST(ReportFieldVectors, PositionTextFitWithAmbiguity) {
-  EXPECT_TRUE(FitsPositionText("!4903.50N/07201.75W-", 0));
-  EXPECT_TRUE(FitsPositionText("!4903.5 N/07201.7 W-", 0));
-  EXPECT_TRUE(FitsPositionText("!49  .  N/072  .  W-", 0));  // ambiguity 4
-  EXPECT_FALSE(FitsPositionText("!49 3.50N/07201.75W-", 0)); // digit after a blank
-  EXPECT_FALSE(FitsPositionText("!4903.50X/07201.75W-", 0));
-  EXPECT_FALSE(FitsPositionText("!4903.50N/07201.75W", 0));  // no symbol code
-  EXPECT_FALSE(FitsPositionText("!4903.50N#07201.75W-", 0)); // no table character
+TEST(ReportFieldVectors, TimeStampsAndDataTypes) {
+  EXPECT_TRUE(IsTimeStampAt("@092345z4903", 1));
+  EXPECT_TRUE(IsTimeStampAt("@234517h", 1));
+  EXPECT_TRUE(IsTimeStampAt("/092345/", 1));
+  EXPECT_FALSE(IsTimeStampAt("@030545=4948", 1));  // no stamp letter
+  EXPECT_FALSE(IsTimeStampAt("*4403.76N/", 1));     // an object without its stamp
+  EXPECT_FALSE(IsTimeStampAt("@0923", 1));
+  EXPECT_TRUE(IsStandardDataType("!4903.50N/07201.75W-"));
+  EXPECT_TRUE(IsStandardDataType("T#005,1"));
+  EXPECT_FALSE(IsStandardDataType("T5"));
+  EXPECT_FALSE(IsStandardDataType("Hello"));
+  EXPECT_FALSE(IsStandardDataType(""));
 }
 
 }  // namespace

@@ -177,6 +177,26 @@ TEST_F(StandardForms, PositionlessWeather) {
   EXPECT_NE(At("N6B").latitude, 0);
 }
 
+TEST_F(StandardForms, CompressedWeatherCarriesItsWindInCs) {
+  // A weather symbol's "cs" is wind direction and speed: "7" = 88 degrees,
+  // "@" = 9 knots; the comment holds the other values.
+  Heard("N6C>APRS:@092345z/5L!!<*e7_7@ g012t077r000p000P000h50b09900");
+  const Station& s = At("N6C");
+  EXPECT_EQ(s.windDirection, 88);
+  EXPECT_EQ(s.windSpeed, 9);
+  EXPECT_EQ(s.windGust, 12);
+  EXPECT_EQ(s.temperature, 77);
+  ExpectNear(s, 49.5, -72.75);
+  EXPECT_EQ(s.speed, 0);  // the wind is not the station's motion
+}
+
+TEST_F(StandardForms, PositionlessWeatherToAnyDestination) {
+  Heard("N6D>N6D:_10090556c180s010g015t060");
+  EXPECT_EQ(At("N6D").windDirection, 180);
+  EXPECT_EQ(At("N6D").windSpeed, 10);
+  EXPECT_EQ(At("N6D").temperature, 60);
+}
+
 // 6. "=" and "!" keep a course/speed extension.
 TEST_F(StandardForms, MessagingPositionKeepsItsMotion) {
   Heard("N7A>APRS:=4903.50N/07201.75W>088/036");
