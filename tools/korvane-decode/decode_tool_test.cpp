@@ -71,7 +71,7 @@ TEST(DecodeTool, PrintsTheFieldsOfAPlainPosition) {
 TEST(DecodeTool, CourseSpeedAndAltitudeAsStored) {
   const std::string path = WriteTemporary("course.log",
                                           "N0CALL>APRS:@092345z4903.50N/07201.75W>088/036/A=001234\n"
-                                          "N0CALL>APRS:=4903.50N/07201.75W-088/036\n"
+                                          "N0CALL>APRS:=4903.50N/07201.75W-Parked\n"
                                           "N0CALL>APRS:!4903.  N/0720 .  W-\n"
                                           "N0CALL>APRS,TCPIP*:}N1CALL>APRS:>inner\n");
   const std::vector<std::string> lines = Lines(RunTool("--port V " + path));
@@ -81,7 +81,7 @@ TEST(DecodeTool, CourseSpeedAndAltitudeAsStored) {
   EXPECT_EQ(timed["speed"], 36);
   EXPECT_EQ(timed["altitude_ft"], 1234);
   const json messaging = json::parse(lines[1]);
-  EXPECT_EQ(messaging["course"], 0);  // a messaging position stops the station
+  EXPECT_EQ(messaging["course"], 0);  // a messaging position without motion stops the station
   EXPECT_EQ(messaging["speed"], 0);
   EXPECT_FALSE(messaging.contains("altitude_ft"));
   EXPECT_EQ(json::parse(lines[2])["ambiguity"], 3);
