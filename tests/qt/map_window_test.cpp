@@ -31,6 +31,8 @@ class MapWindowTest : public ::testing::Test {
     environment.alerts.SetPresenter(&alerts);
   }
   ~MapWindowTest() override {
+    // The windows go first, while the window system they report to is whole.
+    while (!system.hosts.empty()) system.Remove(system.hosts.back().get());
     std::error_code e;
     fs::remove_all(root_, e);
   }
