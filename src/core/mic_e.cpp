@@ -236,10 +236,18 @@ StationText MicEPositionText(const MicEPosition& p, const DateTimeRecord& univer
   o = PutPadded(o, p.course, 3);
   *o++ = '/';
   o = PutPadded(o, p.speed, 3);
-  for (char c : std::string_view("/Mic-E/M")) *o++ = c;
+  // Custom message bits ("A".."K" in the destination) name no standard
+  // status: "C3/Custom-3"; all bits clear is the emergency in both kinds.
+  const bool custom = p.customMessage && (p.status & 7) != kMicEEmergency;
+  for (char c : std::string_view(custom ? "/Mic-E/C" : "/Mic-E/M")) *o++ = c;
   *o++ = static_cast<char>('0' + (p.status & 7));
   *o++ = '/';
-  for (char c : MicEStatusName(p.status)) *o++ = c;
+  if (custom) {
+    for (char c : std::string_view("Custom-")) *o++ = c;
+    *o++ = static_cast<char>('0' + (p.status & 7));
+  } else {
+    for (char c : MicEStatusName(p.status)) *o++ = c;
+  }
   *o++ = '>';
   if (p.statusText && !p.statusText->empty()) {
     for (char c : p.statusText->substr(1)) *o++ = c;

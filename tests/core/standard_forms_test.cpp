@@ -130,6 +130,9 @@ TEST_F(StandardForms, MicECustomMessageBitsReadAsDigits) {
   const Station& s = At("N4B");
   EXPECT_LE(std::abs(LatitudeFromY(s.latitude) - 42.0333), 0.01);
   EXPECT_EQ(s.ambiguity, 1);
+  // All three bits set: custom message 0, not "Off duty".
+  EXPECT_EQ(s.micEStatus, 0);
+  EXPECT_NE(s.positionText.view().find("/Mic-E/C0/Custom-0>"), std::string_view::npos) << s.positionText.view();
 }
 
 TEST_F(StandardForms, MicEProgramTelemetryStays) {
