@@ -1,5 +1,7 @@
 #include "qt/qt_canvas.hpp"
 
+#include "maps/symbol_icons.hpp"
+
 #include <QFontMetrics>
 #include <QPolygon>
 
@@ -143,7 +145,22 @@ void QtCanvas::SetOrigin(int h, int v) {
 }
 
 void QtCanvas::DrawIcon(int number, Point at, int size) {
-  // Until the symbol sheet is loaded an icon is a framed square with its number.
+  // APRS symbol icons (primary table 1000 + code, alternate 1128 + code) and
+  // the balloon's peak are the maps' own drawn icons, centred in the square.
+  const Point corner{at.h + (size - kSymbolSquare) / 2, at.v + (size - kSymbolSquare) / 2};
+  if (number > kPrimaryIconBase + ' ' && number < kPrimaryIconBase + 127) {
+    DrawSymbolIcon(*this, '/', static_cast<char>(number - kPrimaryIconBase), corner);
+    return;
+  }
+  if (number > kAlternateIconBase + ' ' && number < kAlternateIconBase + 127) {
+    DrawSymbolIcon(*this, '\\', static_cast<char>(number - kAlternateIconBase), corner);
+    return;
+  }
+  if (number == kBalloonPeakIcon) {
+    DrawBalloonPeak(*this, corner);
+    return;
+  }
+  // Any other icon is a framed square with its number.
   const QRect box(at.h, at.v, size, size);
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(box.adjusted(0, 0, -1, -1));
