@@ -53,6 +53,10 @@ TEST(DemoLog, EveryLineDecodesAndEveryListHasStations) {
     StationListView list(*FindStationListMember(kind), effects, services);
     EXPECT_GT(list.lines().lineCount(), 0) << FourCCText(kind);
   }
+  // The Mic-E list names the Mic-E message of its stations ("En Route" in the demo).
+  StationListView micE(*FindStationListMember(kSubMicEList), effects, services);
+  ASSERT_GT(micE.lines().lineCount(), 0);
+  EXPECT_EQ(micE.ColumnTexts(*micE.StationOfLine(0))[10].rfind("Enroute", 0), 0u);
   // The moving stations leave tracks behind them.
   int moved = 0;
   for (const Station& s : rig.state.stations) moved += (s.speed > 0 && s.hasPosition()) ? 1 : 0;

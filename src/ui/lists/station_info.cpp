@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "maps/symbol_icons.hpp"
 #include "platform/date_text.hpp"
 #include "ui/lists/station_list_format.hpp"
 #include "ui/window_kinds.hpp"
@@ -186,10 +187,9 @@ void StationInfoView::DrawHeaderStrip(Canvas& canvas, const Rect& strip) {
   const int index = table.ValidIndex(stationIndex_) ? stationIndex_ : 0;
   if (!table.ValidIndex(index)) return;
   const Station& s = table[index];
-  canvas.DrawIcon(SymbolIconNumber(s.symbolTable, s.symbolCode), Point{strip.left + 5, strip.top + 5}, 32);
-  if (const int overlay = OverlayIconNumber(s.symbolTable); overlay != 0) {
-    canvas.DrawIcon(overlay, Point{strip.left + 5, strip.top + 5}, 32);
-  }
+  // The symbol as the maps draw it, centred in the 32-pixel square.
+  DrawSymbolIcon(canvas, s.symbolTable, s.symbolCode, Point{strip.left + 5 + 8, strip.top + 5 + 8});
+  canvas.ForeColour(static_cast<int>(TextColour::Black));
   if (s.badgeCode > 0) canvas.DrawIcon(1000 + s.badgeCode, Point{strip.left + 5, strip.top + 39}, 32);
   // The port the station was last heard on: HF, VHF or TCP/IP.
   int portIcon = 0;

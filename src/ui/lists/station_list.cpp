@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "core/coordinates.hpp"
+#include "core/mic_e.hpp"
 #include "core/shelter_report.hpp"
+#include "maps/symbol_icons.hpp"
 #include "ui/lists/list_window.hpp"
 #include "ui/lists/station_info.hpp"
 #include "ui/lists/station_list_window.hpp"
@@ -376,7 +378,8 @@ std::vector<std::string> StationListView::ColumnTexts(const Station& s) const {
               Text("%7ld", static_cast<long>(s.trackDistance)),
               dist,
               s.movementAlarm != 0 ? std::string(1, s.movementAlarm) : "",
-              s.capabilitiesText.str()};
+              // The Mic-E message, then the status text (the raw field is binary).
+              std::string(MicEStatusName(s.micEStatus)) + " " + s.statusText.str()};
     case kSubRdfList:
       return {"",   call, heard, Text("%03d", s.dfBearing), Text("%3d", s.dfQuality), Text("%3d", s.dfTolerance),
               dist, s.statusText.str()};
@@ -452,10 +455,9 @@ void StationListView::DrawWhenHeardLine(Canvas& canvas, const Station& s, const 
 void StationListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t, const Rect& band, DrawPurpose) {
   const Station* s = StationAt(record);
   if (s == nullptr) return;
-  canvas.DrawIcon(SymbolIconNumber(s->symbolTable, s->symbolCode), Point{columns().edge(0), band.top}, 16);
-  if (const int overlay = OverlayIconNumber(s->symbolTable); overlay != 0) {
-    canvas.DrawIcon(overlay, Point{columns().edge(0), band.top}, 16);
-  }
+  // The symbol (with its overlay) as the maps draw it.
+  DrawSymbolIcon(canvas, s->symbolTable, s->symbolCode, Point{columns().edge(0), band.top});
+  canvas.ForeColour(static_cast<int>(TextColour::Black));
   if (s->badgeCode > 0) canvas.DrawIcon(1000 + s->badgeCode, Point{columns().edge(0) + 18, band.top}, 16);
   if (member_.subKind == kSubWhenHeardList) {
     DrawWhenHeardLine(canvas, *s, band);
