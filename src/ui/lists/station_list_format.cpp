@@ -133,18 +133,6 @@ std::string UtmText(std::int32_t x, std::int32_t y) {
   return Text("%02d%c %06ld %07ld", zone, band, static_cast<long>(easting), static_cast<long>(northing));
 }
 
-int SymbolIconNumber(char table, char code) {
-  const int value = static_cast<unsigned char>(code);
-  if (table == '/') return 1000 + value;
-  const int alternate = 128 + value;
-  return alternate > 255 ? 1128 : 1000 + alternate;
-}
-
-int OverlayIconNumber(char table) {
-  const unsigned char c = static_cast<unsigned char>(table);
-  return std::isalnum(c) ? 2000 + c : 0;
-}
-
 const char* TrackColourName(int colour) {
   static constexpr const char* kNames[] = {"None",     "Blue",     "Green",   "Cyan",     "Red",
                                            "Violet",   "Orange",   "Gray",    "md Purple", "Br Blue",

@@ -33,12 +33,6 @@ std::string GridSquareText(std::int32_t x, std::int32_t y);
 // "%s %s": the UTM zone with its band letter and easting, then the northing.
 std::string UtmText(std::int32_t x, std::int32_t y);
 
-// The symbol's icon: 1000 + code for the primary table, 1128 + code for the
-// alternate table or an overlay; the overlay's icon is 2000 + the character
-// (0 when there is none); the badge's icon is 1000 + the badge code.
-int SymbolIconNumber(char table, char code);
-int OverlayIconNumber(char table);
-
 // 1 "Blue" ... 14 "Br Yellow", anything else "None".
 const char* TrackColourName(int colour);
 
