@@ -54,6 +54,7 @@ int main(int argc, char* argv[]) {
   frame.startTimers();
   const int code = QApplication::exec();
   shell.ShutDown();
+  frame.DestroyWindows();
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
   return state.shell.quitRequested ? state.shell.exitCode : code;

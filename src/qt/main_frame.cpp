@@ -50,10 +50,16 @@ MainFrame::MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* 
 
 MainFrame::~MainFrame() {
   // The windows go before the state's references to the frame do.
-  mdi_->closeAllSubWindows();
-  for (QMdiSubWindow* sub : mdi_->subWindowList()) delete sub;
+  DestroyWindows();
   state_.windows.alerts.SetPresenter(nullptr);
   state_.windows.system = nullptr;
+}
+
+void MainFrame::DestroyWindows() {
+  secondTimer_.stop();
+  mapRefreshTimer_.stop();
+  minuteTimer_.stop();
+  for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>()) delete sub;
 }
 
 void MainFrame::createMenus() {

@@ -43,6 +43,9 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   void updateActions();
   // Shows the frame maximised (also where no window manager maximises it).
   void ShowMaximisedFrame();
+  // Destroys every document window now (at exit, while the pieces their
+  // windows use still exist).
+  void DestroyWindows();
   // Starts the 1 s, 10 s and 60 s timers.
   void startTimers();
   void setQuitConfirmation(QuitConfirmation c) { confirmation_ = c; }
