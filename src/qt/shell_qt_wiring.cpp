@@ -5,6 +5,7 @@
 #include "app/startup/reception_wiring.hpp"
 #include "qt/dialogs/open_settings_dialog.hpp"
 #include "app/settings/window_configuration.hpp"
+#include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
 #include "qt/map_window.hpp"
 
@@ -37,6 +38,14 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                             {}});
   }
   shell.openers().maximiseFrame = [this] { frame_.ShowMaximisedFrame(); };
+  // "Save" of a window: the save dialog with the window's prompt and name,
+  // then the whole text written to the chosen file.
+  state_.windows.askSaveName = [this](const std::string& prompt, const std::string& name) {
+    return frame_.AskSaveFileName(prompt, name);
+  };
+  state_.windows.writeSaveFile = [](const std::string& hostPath, const std::string& bytes) -> int {
+    return WriteWholeFile(hostPath, bytes);
+  };
   shell.openers().describeMap = [](const CWindow& window, WindowConfigRecord& record) {
     const auto* map = dynamic_cast<const CMapWindow*>(&window);
     if (map == nullptr || !map->hasMap()) return;
@@ -48,6 +57,10 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
   };
 }
 
-QtShellWiring::~QtShellWiring() { state_.playSoundEvent = nullptr; }
+QtShellWiring::~QtShellWiring() {
+  state_.playSoundEvent = nullptr;
+  state_.windows.askSaveName = nullptr;
+  state_.windows.writeSaveFile = nullptr;
+}
 
 }  // namespace korvane

@@ -166,6 +166,10 @@ TEST_F(ShellCommandsTest, ActiveWindowCommandsNeedAWindowAndPrintNeedsADriver) {
   OpenProbe();
   EXPECT_TRUE(state_.commands.IsEnabled(kCmdCopy));
   EXPECT_FALSE(state_.commands.IsEnabled(kCmdPrint));
+  state_.commands.Dispatch(kCmdStationList);  // a list window prints itself
+  EXPECT_TRUE(state_.commands.IsEnabled(kCmdPrint));
+  OpenProbe();
+  EXPECT_FALSE(state_.commands.IsEnabled(kCmdPrint));
   int printed = 0;
   state_.windows.printDriver = [&](CWindow&) { ++printed; };
   EXPECT_TRUE(state_.commands.Dispatch(kCmdPrint));

@@ -67,14 +67,16 @@ void RegisterShellCommands(ApplicationState& state, FrameOperations& frame,
   RegisterOnActive(state, kCmdSelectAll, [](CWindow& w) { w.SelectAll(); });
   RegisterOnActive(state, kCmdFind, [](CWindow& w) { w.Find(); });
   RegisterOnActive(state, kCmdFindAgain, [](CWindow& w) { w.FindAgain(); });
-  // Print needs the printing driver common to all windows.
+  // Print: the list windows print themselves; other windows need the
+  // printing driver common to all windows.
   t.Register(kCmdPrint, Handler(
                             [&state](const CommandInvocation&) {
                               if (CWindow* w = state.windows.registry.active()) w->Print();
                             },
                             [&state] {
-                              return state.windows.registry.active() != nullptr &&
-                                     static_cast<bool>(state.windows.printDriver);
+                              const CWindow* w = state.windows.registry.active();
+                              return w != nullptr &&
+                                     (w->kind() == kKindList || static_cast<bool>(state.windows.printDriver));
                             }));
   t.Register(kCmdSaveWindowConfig, Handler([&state, &frame, &openers](const CommandInvocation&) {
                const std::string path = frame.AskSaveFileName(kSaveWindowConfigTitle, kWindowConfigFileName);
