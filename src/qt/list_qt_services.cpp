@@ -17,6 +17,9 @@ namespace korvane {
 
 namespace {
 
+// Pixels per print unit (1/72 inch) of a page image: 4 gives 288 dots an inch.
+constexpr int kPrintImageScale = 4;
+
 QString FromBytes(std::string_view bytes) {
   const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QString text = QString::fromUtf8(raw);
@@ -70,8 +73,10 @@ Canvas* QtListPrinter::NewPage() {
       return nullptr;
     }
   }
-  // One pixel per unit, scaled onto the printer's page when it is placed.
-  p.page = QImage(width_, height_, QImage::Format_RGB32);
+  // Drawn in units at kPrintImageScale pixels a unit (the painter works in
+  // units through the image's pixel ratio), then scaled onto the page.
+  p.page = QImage(width_ * kPrintImageScale, height_ * kPrintImageScale, QImage::Format_RGB32);
+  p.page.setDevicePixelRatio(kPrintImageScale);
   p.page.fill(Qt::white);
   p.canvas = std::make_unique<QtCanvas>(p.page);
   ++pages_;
