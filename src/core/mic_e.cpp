@@ -116,12 +116,11 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   if (current && altitudeAtStart) {
     p.altitudeFeet = static_cast<std::int32_t>(*comment.altitudeMetres / 0.3048);
   }
-  std::optional<DaoExtension> dao;
   if (current) {
-    p.comment = std::string(comment.text);
-    dao = FindDao(p.comment);
-    if (dao) p.comment = CommentWithoutDao(p.comment, *dao);
+    p.comment = comment.text;
+    p.dao = FindDao(p.comment);
   }
+  const std::optional<DaoExtension>& dao = p.dao;
   if (current) {
     p.symbolTable = static_cast<char>(Byte(field, 8));
     // Two values (channels 1 and 3) after "`", five (channels 1 to 5) after
@@ -292,7 +291,13 @@ void DecodeMicE(PacketContext& packet) {
   }
   {
     std::string storage;
-    report.comment = StoreCommentTelemetry(packet, station, decoded->comment, storage);
+    std::string withoutDao;
+    std::string_view text = decoded->comment;
+    if (decoded->dao) {
+      withoutDao = CommentWithoutDao(text, *decoded->dao);
+      text = withoutDao;
+    }
+    report.comment = StoreCommentTelemetry(packet, station, text, storage);
   }
 
   if (decoded->statusText) {
@@ -303,7 +308,7 @@ void DecodeMicE(PacketContext& packet) {
                                                                      packet.information.data() + kMicEStatusSearchStart;
     if (typeByte && (decoded->altitudeFeet || !decoded->comment.empty())) {
       std::string text = ">";
-      text += decoded->comment;
+      text += report.comment.view();
       station.statusText = text;
     } else {
       station.statusText = *decoded->statusText;

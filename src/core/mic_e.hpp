@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/station.hpp"
+#include "core/dao.hpp"
 #include "platform/clock_seconds.hpp"
 
 namespace korvane {
@@ -56,12 +57,13 @@ struct MicEPosition {
   // Today's additions, read where the bytes fit the standard form: the
   // blanked digits of position ambiguity (0..4), the altitude (three
   // base-91 characters before "}", in whole feet), the kind of message
-  // bits, and the comment without type byte, altitude, !DAO! and device
-  // suffix.
+  // bits, the comment without type byte, altitude and device suffix (a view
+  // into the field) and the !DAO! found in it (still in the view).
   int ambiguity = 0;
   std::optional<std::int32_t> altitudeFeet;
   bool customMessage = false;
-  std::string comment;
+  std::string_view comment;
+  std::optional<DaoExtension> dao;
   bool operator==(const MicEPosition&) const = default;
 };
 
