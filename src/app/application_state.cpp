@@ -11,11 +11,13 @@ ApplicationState::ApplicationState(std::string programFolderHostPath, Clock& clo
       beeper(windows),
       logFiles(programFolder, files),
       logs(logFiles, clockToUse, beeper),
-      locationStore_(windowLocations) {
+      locationStore_(windowLocations),
+      layoutStore_(windowLocations) {
   windows.locations = &locationStore_;
   windows.errorLog = &errors;
   lists.reception = &reception;
   lists.clock = &clock;
+  lists.layouts = &layoutStore_;
   lists.today = [this] { return clock.CurrentTime(); };
   newMapWindow = [](ApplicationState& state) -> std::unique_ptr<CWindow> {
     return std::make_unique<EmptyMapWindow>(state.windows, state.windows.ScreenSize());

@@ -73,6 +73,7 @@ struct ApplicationState {
 
  private:
   SettingsWindowLocationStore locationStore_;
+  SettingsListLayoutStore layoutStore_;
 };
 
 }  // namespace korvane

@@ -210,3 +210,26 @@ TEST_F(ApplicationStartupTest, NoWindowConfigurationAsksForTheFirstMapWindow) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(ShellAdaptersTest, ListLayoutsAndWindowLocationsShareTheLocationTable) {
+  ManualClock clock;
+  ApplicationState state(::testing::TempDir(), clock);
+  ASSERT_NE(state.lists.layouts, nullptr);
+  EXPECT_FALSE(state.lists.layouts->ReadLayout(kKindList, kSubStationList).has_value());
+  state.lists.layouts->StoreLayout(kKindList, kSubStationList, "columns");
+  const auto layout = state.lists.layouts->ReadLayout(kKindList, kSubStationList);
+  ASSERT_TRUE(layout.has_value());
+  EXPECT_EQ(layout->size(), 512u);
+  EXPECT_EQ(layout->substr(0, 7), "columns");
+  ASSERT_NE(state.windows.locations, nullptr);
+  state.windows.locations->StoreLocation(kKindList, kSubStationList, {10, 20, 410, 620});
+  EXPECT_EQ(state.windows.locations->FindLocation(kKindList, kSubStationList), (Rect{10, 20, 410, 620}));
+  // The layout survives storing the rectangle of the same entry.
+  EXPECT_EQ(state.lists.layouts->ReadLayout(kKindList, kSubStationList)->substr(0, 7), "columns");
+}
+
+}  // namespace
+}  // namespace korvane

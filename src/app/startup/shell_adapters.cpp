@@ -24,4 +24,15 @@ void SettingsWindowLocationStore::StoreLocation(FourCharCode kind, FourCharCode 
                                         Clamp16(frame.right)});
 }
 
+std::optional<std::string> SettingsListLayoutStore::ReadLayout(FourCharCode kind, FourCharCode subKind) const {
+  const std::optional<WindowPrivateState> state = table_.ReadState(kind, subKind);
+  if (!state) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(state->data()), state->size());
+}
+
+void SettingsListLayoutStore::StoreLayout(FourCharCode kind, FourCharCode subKind, std::string_view bytes) {
+  table_.StoreState(kind, subKind,
+                    std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 }  // namespace korvane
