@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<korvane::MapSystem> maps = korvane::InstallMapWindows(state, shell.openers());
   state.drawStationOnMaps = [&maps](int index) { maps->DrawStationOnAllMaps(index, korvane::WithIcon::Yes); };
   state.deadReckoningMinute = [&maps] { maps->DeadReckoningMinute(); };
+  wiring.AttachMaps(maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
   const int code = QApplication::exec();
   shell.ShutDown();
   frame.DestroyWindows();
+  wiring.AttachMaps(nullptr);
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
   return state.shell.quitRequested ? state.shell.exitCode : code;

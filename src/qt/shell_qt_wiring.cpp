@@ -7,6 +7,7 @@
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/map_system.hpp"
 #include "qt/map_window.hpp"
 
 namespace korvane {
@@ -20,7 +21,9 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
       frame_(frame),
       settingsEffects_(state),
       activeStatus_(state.windows.registry),
-      sounds_(player_, activeStatus_, state.programFolder, state.settings) {
+      sounds_(player_, activeStatus_, state.programFolder, state.settings),
+      stationActions_(state) {
+  state_.lists.actions = &stationActions_;
   state_.playSoundEvent = [this](int event) { sounds_.PlaySoundEvent(event); };
   InstallQtListServices(state_.lists, clipboard_, &frame_);
   for (SettingsDialogKind kind : kAllSettingsDialogKinds) {
@@ -57,7 +60,23 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
   };
 }
 
+bool MapStationActions::OpenMapCentredOnStation(int stationIndex) {
+  if (maps_ == nullptr || !state_.reception.stations.ValidIndex(stationIndex)) return false;
+  const Station& s = state_.reception.stations[stationIndex];
+  if (!s.hasPosition()) return false;
+  return maps_->OpenBestMapForPoint(s.longitude, s.latitude) != nullptr;
+}
+
+bool MapStationActions::ShowStationOnMap(int stationIndex) {
+  if (maps_ == nullptr || !state_.reception.stations.ValidIndex(stationIndex)) return false;
+  maps_->FindOpenMapForStation(stationIndex);
+  return true;
+}
+
+void QtShellWiring::AttachMaps(MapSystem* maps) { stationActions_.SetMaps(maps); }
+
 QtShellWiring::~QtShellWiring() {
+  state_.lists.actions = nullptr;
   state_.playSoundEvent = nullptr;
   state_.windows.askSaveName = nullptr;
   state_.windows.writeSaveFile = nullptr;

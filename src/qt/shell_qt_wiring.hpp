@@ -28,12 +28,29 @@ class ShellSettingsEffects final : public SettingsEffects {
   ApplicationState& state_;
 };
 
+class MapSystem;
+
+// What the station lists ask of the maps.
+class MapStationActions final : public StationListActions {
+ public:
+  explicit MapStationActions(ApplicationState& state) : state_(state) {}
+  void SetMaps(MapSystem* maps) { maps_ = maps; }
+  bool OpenMapCentredOnStation(int stationIndex) override;
+  bool ShowStationOnMap(int stationIndex) override;
+
+ private:
+  ApplicationState& state_;
+  MapSystem* maps_ = nullptr;
+};
+
 class QtShellWiring {
  public:
   QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame);
   QtShellWiring(const QtShellWiring&) = delete;
   QtShellWiring& operator=(const QtShellWiring&) = delete;
   ~QtShellWiring();
+  // The map windows, once installed (null again before they go).
+  void AttachMaps(MapSystem* maps);
 
  private:
   ApplicationState& state_;
@@ -43,6 +60,7 @@ class QtShellWiring {
   QtSoundPlayer player_;
   RegistryActiveStatus activeStatus_;
   SoundEvents sounds_;
+  MapStationActions stationActions_;
 };
 
 }  // namespace korvane
