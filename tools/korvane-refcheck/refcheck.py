@@ -278,11 +278,16 @@ def main():
         return 2
 
     sources = set()
+    corpus_lines = 0
     with open(args.corpus, "rb") as f:
         for raw in f:
+            corpus_lines += 1
             head = raw.split(b">", 1)[0]
             if head and b":" not in head:
                 sources.add(head)
+    if count != corpus_lines:
+        print(f"korvane-refcheck: korvane-decode printed {count} lines for {corpus_lines} corpus lines")
+        return 2
 
     tally = Tally(args.examples)
     compared_rows = 0
