@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<korvane::MapSystem> maps = korvane::InstallMapWindows(state, shell.openers());
   state.drawStationOnMaps = [&maps](int index) { maps->DrawStationOnAllMaps(index, korvane::WithIcon::Yes); };
   state.deadReckoningMinute = [&maps] { maps->DeadReckoningMinute(); };
+  state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
   wiring.AttachMaps(maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
@@ -59,5 +60,6 @@ int main(int argc, char* argv[]) {
   wiring.AttachMaps(nullptr);
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
+  state.openMapAt = nullptr;
   return state.shell.quitRequested ? state.shell.exitCode : code;
 }

@@ -64,6 +64,8 @@ struct ApplicationState {
   // minute's dead-reckoning step.
   std::function<void(int stationIndex)> drawStationOnMaps;
   std::function<void()> deadReckoningMinute;
+  // Opens the best map for a position (a Mic-E emergency, for one).
+  std::function<void(InternalPoint)> openMapAt;
   // Set by the sound player: raises a numbered sound event.
   std::function<void(int event)> playSoundEvent;
 

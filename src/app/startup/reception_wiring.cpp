@@ -20,6 +20,10 @@ void ApplicationReceptionEffects::PlaySoundEvent(int event, std::string_view) {
   if (state_.playSoundEvent) state_.playSoundEvent(event);
 }
 
+void ApplicationReceptionEffects::OpenMapCentredOn(int, InternalPoint point) {
+  if (state_.openMapAt && point.known()) state_.openMapAt(point);
+}
+
 void ApplicationReceptionEffects::PacketHistoryTrimmed() { NoticeHistoryTrimmed(state_.lists); }
 
 void ApplicationReceptionEffects::RedrawStationOnMaps(int stationIndex) {

@@ -22,6 +22,7 @@ class ApplicationReceptionEffects final : public ReceptionEffects {
   void CountPacketStatistics(char portCode) override;
   void ShowStatusLine0(std::string_view text) override;
   void PlaySoundEvent(int event, std::string_view callsign) override;
+  void OpenMapCentredOn(int stationIndex, InternalPoint point) override;
   void PacketHistoryAppended(std::string_view source, int stationIndex) override;
   void PacketHistoryTrimmed() override;
 
