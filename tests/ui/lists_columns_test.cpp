@@ -101,7 +101,7 @@ TEST(ListColumns, SavedLayoutRoundTripsAndIsClamped) {
   c.BeginDrag(1);
   c.EndDrag(80);
   const std::string saved = c.SavedLayout();
-  ASSERT_EQ(saved.size(), 8u);
+  ASSERT_EQ(saved.size(), 10u);
 
   ListColumns d({"Type", "Call", "Pkts"}, {8, 45, 75, 40}, Sortable::Yes);
   ASSERT_TRUE(d.RestoreSavedLayout(saved));
@@ -109,14 +109,17 @@ TEST(ListColumns, SavedLayoutRoundTripsAndIsClamped) {
 
   // Edges 8, 908 (900 right of the previous), 160 (left of the restored 158), 950.
   std::string odd;
-  for (int e : {8, 908, 160, 950}) {
+  for (int e : {4, 8, 908, 160, 950}) {
     odd += static_cast<char>(e & 0xFF);
     odd += static_cast<char>(e >> 8);
   }
   ASSERT_TRUE(d.RestoreSavedLayout(odd));
   EXPECT_EQ(d.edges(), (std::vector<int>{8, 158, 163, 950}));
   EXPECT_FALSE(d.RestoreSavedLayout("abc")) << "a layout of another size is ignored";
+  EXPECT_FALSE(d.RestoreSavedLayout(std::string(512, '\0'))) << "an unused, zero-filled state is no layout";
   EXPECT_EQ(d.edges(), (std::vector<int>{8, 158, 163, 950}));
+  ASSERT_TRUE(d.RestoreSavedLayout(saved + std::string(502, '\0'))) << "the stored state is padded to 512 bytes";
+  EXPECT_EQ(d.edges(), c.edges());
 }
 
 }  // namespace

@@ -179,3 +179,36 @@ TEST_F(ListWindowTest, ClickAndDoubleClickThroughTheWindow) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+class MemoryLayoutStore : public ListLayoutStore {
+ public:
+  std::optional<std::string> ReadLayout(FourCharCode kind, FourCharCode subKind) const override {
+    const auto it = layouts.find({kind, subKind});
+    if (it == layouts.end()) return std::nullopt;
+    return it->second + std::string(512 - it->second.size(), '\0');  // as a 512-byte private state
+  }
+  void StoreLayout(FourCharCode kind, FourCharCode subKind, std::string_view bytes) override {
+    layouts[{kind, subKind}] = std::string(bytes);
+  }
+  std::map<std::pair<FourCharCode, FourCharCode>, std::string> layouts;
+};
+
+TEST_F(ListWindowTest, DraggedColumnLayoutIsStoredAndRestoredForTheListKind) {
+  MemoryLayoutStore store;
+  services.layouts = &store;
+  window->DoContentClick(Point{68, 10});  // the edge between the two columns
+  env.modifiers.lastMouse = Point{130, 10};
+  window->DoMouseUp();
+  ASSERT_EQ(store.layouts.size(), 1u);
+  auto again = MakeListWindow(services, "Texts", FourCC("TXTL"), [this](CListWindow& w) {
+    return std::make_unique<TextList>(std::vector<std::string>{"a\tb"}, w, services.search);
+  });
+  EXPECT_EQ(again->view()->columns().edge(1), 130);
+  EXPECT_EQ(again->view()->columns().edge(2), 230);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -94,23 +94,38 @@ DragResult ListColumns::EndDrag(int x) {
   return DragResult::Moved;
 }
 
+namespace {
+
+void PutInt16(std::string& bytes, int value) {
+  const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+  bytes += static_cast<char>(v & 0xFF);
+  bytes += static_cast<char>(v >> 8);
+}
+
+int GetInt16(std::string_view bytes, std::size_t at) {
+  const auto lo = static_cast<std::uint8_t>(bytes[at]);
+  const auto hi = static_cast<std::uint8_t>(bytes[at + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+}  // namespace
+
 std::string ListColumns::SavedLayout() const {
   std::string bytes;
-  for (int e : edges_) {
-    const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(e));
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  }
+  PutInt16(bytes, static_cast<int>(edges_.size()));
+  for (int e : edges_) PutInt16(bytes, e);
   return bytes;
 }
 
 bool ListColumns::RestoreSavedLayout(std::string_view bytes) {
-  if (bytes.size() != edges_.size() * 2) return false;
+  // Offset 0: the number of edges; then the edges. A state of another list
+  // (or an unused, zero-filled one) has another count and is ignored; bytes
+  // after the layout are padding of the stored state.
+  if (bytes.size() < 2 || static_cast<std::size_t>(GetInt16(bytes, 0)) != edges_.size()) return false;
+  if (bytes.size() < 2 + 2 * edges_.size()) return false;
   std::vector<int> restored(edges_.size());
   for (std::size_t i = 0; i < restored.size(); ++i) {
-    const auto lo = static_cast<std::uint8_t>(bytes[2 * i]);
-    const auto hi = static_cast<std::uint8_t>(bytes[2 * i + 1]);
-    int e = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+    int e = GetInt16(bytes, 2 + 2 * i);
     if (i > 0) {
       const int previous = restored[i - 1];
       if (e > previous + kSavedEdgeMaximumGap) e = previous + kSavedEdgeReplacementGap;

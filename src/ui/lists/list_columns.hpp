@@ -75,12 +75,13 @@ class ListColumns {
   // the position is not more than 10 pixels right of the previous edge.
   DragResult EndDrag(int x);
 
-  // The layout as stored in the window-location table: the edges as
-  // little-endian 16-bit values.
+  // The layout as stored in the window-location table's private state:
+  // little-endian 16-bit values, the number of edges, then the edges.
   std::string SavedLayout() const;
   // Replaces the edges by a stored layout (same count of edges), each at
   // least 5 pixels right of the previous, a gap above 800 becoming 150.
-  // A layout of the wrong size is ignored; returns whether it was used.
+  // A layout of another count (a zero-filled state among them) is ignored;
+  // bytes after the layout are allowed. Returns whether it was used.
   bool RestoreSavedLayout(std::string_view bytes);
 
  private:
