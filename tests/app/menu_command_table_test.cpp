@@ -58,7 +58,7 @@ TEST(MenuCommandTableTest, CheckMarksComeFromTheOwner) {
   EXPECT_EQ(table.IsChecked(kCmdCourseAndSpeed), std::optional<bool>(false));
 }
 
-TEST(MenuCommandTableTest, DynamicItemsAreKeptPerSection) {
+TEST(MenuCommandTableTest, DynamicItemsAreKeptPerMenu) {
   MenuCommandTable table;
   const long before = table.dynamicGeneration();
   table.SetDynamicItems(DynamicMenu::MapNames, {{"World", kCmdFirstMapName}, {"USA", kCmdFirstMapName + 1}});

@@ -29,7 +29,7 @@ struct CommandHandler {
   std::function<bool()> checked;  // empty: the item carries no check mark
 };
 
-// Menu sections whose items are built at run time.
+// Menu places whose items are built at run time.
 enum class DynamicMenu { MapNames, AlternateVhfPaths, AlternateHfPaths };
 
 struct DynamicMenuItem {
@@ -58,7 +58,7 @@ class MenuCommandTable {
 
   void SetDynamicItems(DynamicMenu menu, std::vector<DynamicMenuItem> items);
   const std::vector<DynamicMenuItem>& DynamicItems(DynamicMenu menu) const;
-  // Counts changes of the dynamic sections, so the frame rebuilds only when needed.
+  // Counts changes of the run-time items, so the frame rebuilds only when needed.
   long dynamicGeneration() const { return dynamicGeneration_; }
 
  private:
