@@ -51,6 +51,9 @@ class MapSystem : public MapReadEffects {
   MapDrawOptions mapDefaults;
   StationDisplayOptions stationDefaults;
   bool mapButtons = false;
+  // Opens the station information window of a station (Return or a double
+  // click on a station); may be empty.
+  std::function<void(int)> openStationInfo;
   // Program-wide switches.
   bool autoRefresh = false;
   bool deadReckoning = false;

@@ -334,6 +334,9 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
       return KeyHandling::Handled;
     case '-': ZoomOut(kDefaultZoomFactor); return KeyHandling::Handled;
     case '+': ZoomIn(kDefaultZoomFactor); return KeyHandling::Handled;
+    case kKeyReturn:
+      if (selectedStation_ >= 0 && system_.openStationInfo) system_.openStationInfo(selectedStation_);
+      return KeyHandling::Handled;
     case ' ':
     case 'L': RedrawNow(); return KeyHandling::Handled;
     case '[': ++view_.labelRangeStep; RecomputeView(); Redraw(); return KeyHandling::Handled;
@@ -395,7 +398,9 @@ void CMapWindow::DoContentClick(Point p) {
   StationTable* stations = system_.stations();
   if (stations == nullptr) return;
   const int hit = FindStationAt(*stations, view_, p, selectedStation_);
-  if (hit >= 0) SelectStation(hit);
+  if (hit < 0) return;
+  SelectStation(hit);
+  if (environment_.modifiers.doubleClick && system_.openStationInfo) system_.openStationInfo(hit);
 }
 
 void CMapWindow::SelectStation(int index) {

@@ -3,6 +3,7 @@
 #include "app/application_state.hpp"
 #include "app/startup/window_configuration_restore.hpp"
 #include "qt/map_system.hpp"
+#include "ui/lists/station_info.hpp"
 #include "qt/map_window.hpp"
 
 namespace korvane {
@@ -85,6 +86,7 @@ std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConf
       map->Redraw();
     }
   };
+  m->openStationInfo = [&state](int index) { CreateStationInfoWindow(state.lists, index); };
   m->RegisterCommands(state.commands);
   return maps;
 }

@@ -379,3 +379,44 @@ TEST_F(MapWindowTest, CountyMapWindowKeepsItsCountyAndShowsTheAlert) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapWindowTest, ClickSelectsAStationAndReturnOpensItsInformation) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  StationTable stations(8);
+  const int i = stations.Claim("K7ABC");
+  stations[i].status = StationStatus::InUse;
+  stations[i].viewValue = -1;
+  stations[i].symbolTable = '/';
+  stations[i].symbolCode = '>';
+  stations[i].packetsHeard = 3;
+  stations[i].longitude = XFromLongitude(5);
+  stations[i].latitude = YFromLatitude(5);
+  maps.SetStations(&stations);
+  std::vector<int> opened;
+  maps.openStationInfo = [&](int index) { opened.push_back(index); };
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->Resize(400, 439);
+  TranscriptCanvas canvas;
+  window->DoUpdate(canvas, window->portRect());  // marks the station as shown
+  Point p;
+  ASSERT_TRUE(window->MapToPixelPoint(stations[i].longitude, stations[i].latitude, p));
+  window->DoContentClick(p);
+  EXPECT_EQ(window->selectedStation(), i);
+  EXPECT_EQ(window->infoLines()[0], "K7ABC Packets 3");
+  EXPECT_TRUE(opened.empty());
+  window->DoKeyDown(13);
+  EXPECT_EQ(opened, std::vector<int>{i});
+  environment.modifiers.doubleClick = true;
+  window->DoContentClick(p);
+  environment.modifiers.doubleClick = false;
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvane
