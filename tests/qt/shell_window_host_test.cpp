@@ -97,5 +97,36 @@ TEST_F(ShellWindowHostTest, KeysScrollsAndCloseReachTheWindow) {
   EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+class RecordingLocations final : public WindowLocationStore {
+ public:
+  std::optional<Rect> FindLocation(FourCharCode, FourCharCode) const override { return std::nullopt; }
+  void StoreLocation(FourCharCode kind, FourCharCode subKind, const Rect& frame) override {
+    last = frame;
+    lastKind = kind;
+    lastSubKind = subKind;
+  }
+  std::optional<Rect> last;
+  FourCharCode lastKind = 0;
+  FourCharCode lastSubKind = 0;
+};
+
+TEST_F(ShellWindowHostTest, MovingTheChildStoresItsLocationButNotWhenMaximised) {
+  RecordingLocations locations;
+  env.locations = &locations;
+  CWindow* w = OpenWindow(std::make_unique<PaintedWindow>(env));
+  ASSERT_NE(w, nullptr);
+  QMdiSubWindow* sub = area.subWindowList().front();
+  sub->setGeometry(30, 40, 320, 260);
+  QApplication::processEvents();
+  ASSERT_TRUE(locations.last.has_value());
+  EXPECT_EQ(*locations.last, (Rect{40, 30, 300, 350}));
+  EXPECT_EQ(locations.lastKind, kKindList);
+  EXPECT_EQ(locations.lastSubKind, kSubStationList);
+  sub->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(*locations.last, (Rect{40, 30, 300, 350}));
+  env.locations = nullptr;
+}
+
 }  // namespace
 }  // namespace korvane
