@@ -114,17 +114,34 @@ void MainFrame::rebuildDynamic() {
       for (auto it = actions_.begin(); it != actions_.end();) {
         it = it->second == a ? actions_.erase(it) : std::next(it);
       }
-      menu->removeAction(a);
+      if (QWidget* owner = qobject_cast<QWidget*>(a->parent())) owner->removeAction(a);
       a->deleteLater();
     }
     dynamicActions_[which].clear();
+    for (QMenu* sub : dynamicSubmenus_[which]) {
+      menu->removeAction(sub->menuAction());
+      sub->deleteLater();
+    }
+    dynamicSubmenus_[which].clear();
+    std::map<std::string, QMenu*> submenus;
     for (const DynamicMenuItem& item : state_.commands.DynamicItems(which)) {
-      QAction* a = menu->addAction(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())));
+      QMenu* target = menu;
+      if (!item.submenu.empty()) {
+        QMenu*& sub = submenus[item.submenu];
+        if (sub == nullptr) {
+          sub = menu->addMenu(QString::fromLatin1(item.submenu.data(), static_cast<qsizetype>(item.submenu.size())));
+          sub->installEventFilter(this);
+          connect(sub, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+          dynamicSubmenus_[which].push_back(sub);
+        }
+        target = sub;
+      }
+      QAction* a = target->addAction(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())));
       a->setData(item.command);
       const int command = item.command;
       connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
       actions_.emplace(command, a);
-      dynamicActions_[which].push_back(a);
+      dynamicActions_[which].push_back(a);  // sub-menu items too, so none stays in actions_
     }
   }
 }

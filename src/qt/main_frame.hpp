@@ -85,6 +85,7 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   std::multimap<int, QAction*> actions_;
   std::map<DynamicMenu, QMenu*> dynamicMenus_;
   std::map<DynamicMenu, std::vector<QAction*>> dynamicActions_;
+  std::map<DynamicMenu, std::vector<QMenu*>> dynamicSubmenus_;
   long dynamicGeneration_ = -1;
   QMenu* windowsMenu_ = nullptr;
   std::vector<QAction*> windowListActions_;

@@ -120,6 +120,43 @@ TEST_F(ShellFrameTest, RightButtonOnAMenuItemRunsItWithTheRightButton) {
   EXPECT_EQ(seen, (std::vector<MenuButton>{MenuButton::Right, MenuButton::Left}));
 }
 
+TEST_F(ShellFrameTest, RunTimeItemsGoIntoTheirMenuAndSubMenus) {
+  ApplicationState state(folder_.string(), clock_);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);
+  shell.Start(frame);
+  int opened = 0;
+  state.commands.RegisterRange(kCmdFirstMapName, kCmdFirstMapName + 99,
+                               {[&](const CommandInvocation& c) { opened = c.command; }, {}, {}});
+  state.commands.SetDynamicItems(DynamicMenu::MapNames, {{"World", kCmdFirstMapName, ""},
+                                                         {"Japan", kCmdFirstMapName + 1, "Detail"},
+                                                         {"US East", kCmdFirstMapName + 2, "Detail"}});
+  frame.updateActions();
+  QMenu* maps = frame.menu(QStringLiteral("Maps"));
+  ASSERT_NE(maps, nullptr);
+  QStringList top;
+  QMenu* detail = nullptr;
+  for (QAction* a : maps->actions()) {
+    if (a->isSeparator()) continue;
+    top << a->text();
+    if (a->menu() != nullptr) detail = a->menu();
+  }
+  EXPECT_EQ(top, (QStringList{"Display Map &Boundaries", "Map List Window", "World", "Detail"}));
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->actions().size(), 2);
+  detail->actions()[1]->trigger();
+  EXPECT_EQ(opened, kCmdFirstMapName + 2);
+  // A new set replaces the old one.
+  state.commands.SetDynamicItems(DynamicMenu::MapNames, {{"World", kCmdFirstMapName, ""}});
+  frame.updateActions();
+  int items = 0;
+  for (QAction* a : maps->actions())
+    if (!a->isSeparator()) ++items;
+  EXPECT_EQ(items, 3);
+}
+
 TEST_F(ShellFrameTest, AboutBoxShowsTheVersionLine) {
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);

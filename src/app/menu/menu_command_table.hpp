@@ -33,8 +33,11 @@ struct CommandHandler {
 enum class DynamicMenu { MapNames, AlternateVhfPaths, AlternateHfPaths };
 
 struct DynamicMenuItem {
+  DynamicMenuItem(std::string itemText = {}, int itemCommand = 0, std::string submenuTitle = {})
+      : text(std::move(itemText)), command(itemCommand), submenu(std::move(submenuTitle)) {}
   std::string text;
   int command = 0;
+  std::string submenu;  // empty: the item goes into the menu itself; else into this sub-menu
   bool operator==(const DynamicMenuItem&) const = default;
 };
 
