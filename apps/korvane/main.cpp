@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<korvane::MapSystem> maps = korvane::InstallMapWindows(state, shell.openers());
   state.drawStationOnMaps = [&maps](int index) { maps->DrawStationOnAllMaps(index, korvane::WithIcon::Yes); };
   state.deadReckoningMinute = [&maps] { maps->DeadReckoningMinute(); };
+  state.redrawAllMaps = [&maps] { maps->RedrawAll(); };
   state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
   wiring.AttachMaps(maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
@@ -61,5 +62,6 @@ int main(int argc, char* argv[]) {
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
   state.openMapAt = nullptr;
+  state.redrawAllMaps = nullptr;
   return state.shell.quitRequested ? state.shell.exitCode : code;
 }

@@ -64,6 +64,8 @@ struct ApplicationState {
   // minute's dead-reckoning step.
   std::function<void(int stationIndex)> drawStationOnMaps;
   std::function<void()> deadReckoningMinute;
+  // Redraws every map window at once (else each is invalidated).
+  std::function<void()> redrawAllMaps;
   // Opens the best map for a position (a Mic-E emergency, for one).
   std::function<void(InternalPoint)> openMapAt;
   // Set by the sound player: raises a numbered sound event.

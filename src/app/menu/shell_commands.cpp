@@ -47,6 +47,10 @@ void ActivateNextWindow(ApplicationState& state) {
 }  // namespace
 
 void RedrawMapWindows(ApplicationState& state) {
+  if (state.redrawAllMaps) {
+    state.redrawAllMaps();
+    return;
+  }
   state.windows.registry.ForEach([](CWindow& w) {
     if (w.kind() == kKindMap) w.Redraw();
   });
