@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,22 @@ TEST_F(TickRunnerTest, DayAndHourEventsCallTheirWorkInOrder) {
             (std::vector<std::string>{"hour statistics", "save statistics", "save weather", "shift hourly",
                                       "clear hour 14", "hour slot", "time-out"}));
   EXPECT_EQ(work.windowPasses, 2);
+}
+
+TEST_F(TickRunnerTest, RestartWithinTheDayAndHourStartsNoNewSlotsAndKeepsTheRainBase) {
+  const DateTimeRecord now = At(2026, 12, 18, 14, 37, 21);
+  state.memory = ResumeTickMemory(At(2026, 12, 18, 14, 20, 5), now);
+  StartAt(now);
+  std::vector<std::string> all;
+  for (int i = 0; i < 3; ++i) {
+    work.calls.clear();
+    runner.Tick();
+    all.insert(all.end(), work.calls.begin(), work.calls.end());
+  }
+  for (const char* kept : {"day slot", "rain base", "hour statistics", "hour slot", "clear hour 14"}) {
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::string(kept)), 0) << kept;
+  }
+  EXPECT_EQ(std::count(all.begin(), all.end(), std::string("transmit")), 1);  // the minute event still runs
 }
 
 TEST_F(TickRunnerTest, MinuteWorkByMinute) {
