@@ -455,31 +455,34 @@ Rgb HueRamp(int index) {
   }
 }
 
+void DrawTrackSegment(Canvas& canvas, const MapView& view, const Station& s, std::size_t i) {
+  const auto& track = s.buffers.track;
+  const std::size_t count = std::min<std::size_t>(s.trackCount, track.size());
+  if (i + 1 >= count) return;
+  const TrackPoint& a = track[i];
+  const TrackPoint& b = track[i + 1];
+  canvas.PenSize(2, 2);
+  if (s.trackColour != 0) {
+    canvas.ForeColourRgb(MapPaletteColour(s.trackColour));
+  } else {
+    canvas.ForeColourRgb(HueRamp(static_cast<int>(std::trunc(256.0 * b.altitude / kTrackAltitudeSpan))));
+  }
+  ProjectedLine(canvas, view, a.longitude, a.latitude, b.longitude, b.latitude);
+  canvas.PenSize(1, 1);
+}
+
 void DrawTrack(Canvas& canvas, const MapView& view, const Station& s) {
   const auto& track = s.buffers.track;
   const std::size_t count = std::min<std::size_t>(s.trackCount, track.size());
-  canvas.PenSize(2, 2);
   std::int32_t highest = 0;
   std::size_t highestAt = 0;
-  for (std::size_t i = 0; i + 1 < count; ++i) {
-    const TrackPoint& a = track[i];
-    const TrackPoint& b = track[i + 1];
-    if (b.altitude > highest) {
-      highest = b.altitude;
-      highestAt = i + 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 1 < count) DrawTrackSegment(canvas, view, s, i);
+    if (track[i].altitude > highest) {
+      highest = track[i].altitude;
+      highestAt = i;
     }
-    if (s.trackColour != 0) {
-      canvas.ForeColourRgb(MapPaletteColour(s.trackColour));
-    } else {
-      canvas.ForeColourRgb(HueRamp(static_cast<int>(std::trunc(256.0 * b.altitude / kTrackAltitudeSpan))));
-    }
-    ProjectedLine(canvas, view, a.longitude, a.latitude, b.longitude, b.latitude);
   }
-  if (count > 0 && track[0].altitude > highest) {
-    highest = track[0].altitude;
-    highestAt = 0;
-  }
-  canvas.PenSize(1, 1);
   if (s.symbolCode == 'O' && highest > 0 && count > 0) {
     Point p;
     if (MapToPixel(view, track[highestAt].longitude, track[highestAt].latitude, p)) {

@@ -103,6 +103,8 @@ Rgb HueRamp(int index);
 // The track of one station (2-pixel pen, each segment in the track's colour
 // or the altitude's hue), and the balloon's highest point.
 void DrawTrack(Canvas& canvas, const MapView& view, const Station& station);
+// One segment of a track, from point i to point i + 1 (2-pixel pen).
+void DrawTrackSegment(Canvas& canvas, const MapView& view, const Station& station, std::size_t i);
 
 // The information strip while the selected station's track is replayed:
 // line 1 latitude, 2 longitude, 3 "Altitude %ld" (when not 0), 4 "Cse %3d

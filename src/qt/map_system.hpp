@@ -39,6 +39,10 @@ class MapSystem : public MapReadEffects {
   void SetClock(Clock* clock) { clock_ = clock; }
   StationTable* stations() const { return stations_; }
   ClockSeconds Now() const { return clock_ != nullptr ? clock_->CurrentSeconds() : 0; }
+  // A blocking pause in 16 ms ticks through the clock (a track replay).
+  void Delay(int ticks) const {
+    if (clock_ != nullptr) clock_->Delay(ticks);
+  }
 
   // Scans the "Maps" folder (start-up, after the settings are loaded).
   int BuildCatalogue();

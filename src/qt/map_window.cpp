@@ -10,6 +10,7 @@
 #include "maps/symbol_icons.hpp"
 #include "platform/clock_seconds.hpp"
 #include "qt/map_system.hpp"
+#include "ui/keyboard_state.hpp"
 #include "ui/program_error.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
@@ -23,6 +24,7 @@ constexpr int kDefaultMapHeight = 400;
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyReturn = 13;
 constexpr int kMarkerColourRed = 3;
+constexpr int kTrackReplayTicks = 6;
 
 // Buttons of the strip, top to bottom.
 enum MapButton : int { kHomeButton, kZoomInButton, kZoomOutButton, kLabelsButton, kMoreLabelsButton,
@@ -361,18 +363,28 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
           if (s.inUse() && s.trackCount > 1) DrawTrack(*canvas, view_, s);
         }
       } else if (stations->ValidIndex(selectedStation_) && (*stations)[selectedStation_].inUse()) {
+        // The selected station's track, point by point, each point in the
+        // information strip; with Caps Lock (Control where the host cannot
+        // tell) the replay waits 6 ticks a point.
         const Station& s = (*stations)[selectedStation_];
-        DrawTrack(*canvas, view_, s);
-        // The strip shows the last point reached and, for a balloon, its peak.
         const std::size_t count = std::min<std::size_t>(s.trackCount, s.buffers.track.size());
-        if (count > 0 && stations->ValidIndex(0)) {
-          const Station& own = (*stations)[0];
-          const auto lines = TrackPointDetails(s.buffers.track[count - 1], {own.longitude, own.latitude});
-          for (int i = 1; i < kMapInfoLines; ++i) infoLines_[static_cast<std::size_t>(i)] = lines[static_cast<std::size_t>(i)];
+        const InternalPoint own = stations->ValidIndex(0) ? InternalPoint{(*stations)[0].longitude,
+                                                                          (*stations)[0].latitude}
+                                                          : InternalPoint{};
+        const bool slow = CapsLockOrStandIn(environment_.ReadKeys());
+        for (std::size_t i = 0; i < count; ++i) {
+          if (i + 1 < count) DrawTrackSegment(*canvas, view_, s, i);
+          const auto lines = TrackPointDetails(s.buffers.track[i], own);
+          for (int k = 1; k < kMapInfoLines; ++k) infoLines_[static_cast<std::size_t>(k)] = lines[static_cast<std::size_t>(k)];
+          canvas->TextSize(12);
+          DrawInformationStrip(*canvas);
+          if (slow) system_.Delay(kTrackReplayTicks);
         }
-        if (const std::string peak = BalloonPeakText(s); !peak.empty()) infoLines_[3] = peak;
-        canvas->TextSize(12);
-        DrawInformationStrip(*canvas);
+        DrawTrack(*canvas, view_, s);  // the balloon's peak
+        if (const std::string peak = BalloonPeakText(s); !peak.empty()) {
+          infoLines_[3] = peak;
+          DrawInformationStrip(*canvas);
+        }
       } else {
         environment_.Beep();
       }

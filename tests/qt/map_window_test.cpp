@@ -420,3 +420,48 @@ TEST_F(MapWindowTest, ClickSelectsAStationAndReturnOpensItsInformation) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapWindowTest, ReplayingTheSelectedTrackWaitsWithCapsLock) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  MapSystem& maps = Maps();
+  maps.BuildCatalogue();
+  StationTable stations(8);
+  const int i = stations.Claim("BALLOON");
+  Station& s = stations[i];
+  s.status = StationStatus::InUse;
+  s.symbolTable = '/';
+  s.symbolCode = 'O';
+  s.longitude = XFromLongitude(5);
+  s.latitude = YFromLatitude(5);
+  s.buffers.trackAllocated = true;
+  for (int k = 0; k < 3; ++k) {
+    TrackPoint p;
+    p.longitude = XFromLongitude(4 + k);
+    p.latitude = YFromLatitude(5);
+    p.altitude = 1000 * (k + 1);
+    s.buffers.track.push_back(p);
+  }
+  s.trackCount = 3;
+  maps.SetStations(&stations);
+  ManualClock clock;
+  maps.SetClock(&clock);
+  CMapWindowSqr* window = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(window, nullptr);
+  window->Resize(400, 439);
+  TranscriptCanvas canvas;
+  window->DoUpdate(canvas, window->portRect());
+  window->SelectStation(i);
+  system.keys.capsLock = true;
+  window->DoKeyDown('R');
+  EXPECT_EQ(clock.delayedTicks(), 3 * 6);
+  EXPECT_EQ(window->infoLines()[3], "Max Altitude 3000 ft");
+  system.keys.capsLock = false;
+  window->DoKeyDown('r');
+  EXPECT_EQ(clock.delayedTicks(), 3 * 6);
+}
+
+}  // namespace
+}  // namespace korvane
