@@ -27,7 +27,7 @@ std::vector<DynamicMenuItem> MapSystem::MenuItems() const {
     const MapMenu& menu = catalogue_.menus[k];
     for (const MapMenuItem& item : menu.items) {
       if (item.submenu >= 0) continue;
-      items.push_back({k == 0 ? item.title : menu.title + ": " + item.title, item.command});
+      items.emplace_back(item.title, item.command, k == 0 ? std::string() : menu.title);
     }
   }
   return items;

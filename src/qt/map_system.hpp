@@ -48,7 +48,7 @@ class MapSystem : public MapReadEffects {
   int BuildCatalogue();
   MapCatalogue& catalogue() { return catalogue_; }
   const MapCatalogue& catalogue() const { return catalogue_; }
-  // The Maps menu's map items, folder maps named "Folder: Map".
+  // The Maps menu's map items; a folder's maps go into the folder's submenu.
   std::vector<DynamicMenuItem> MenuItems() const;
 
   // Defaults every new map window takes (from the settings record).

@@ -203,7 +203,7 @@ TEST_F(MapWindowTest, MenuCommandsOpenMapsAndSetFilters) {
   MenuCommandTable table;
   maps.RegisterCommands(table);
   EXPECT_EQ(table.DynamicItems(DynamicMenu::MapNames),
-            (std::vector<DynamicMenuItem>{{"Alpha", 21004}, {"sub: Bravo", 21006}}));
+            (std::vector<DynamicMenuItem>{{"Alpha", 21004}, {"Bravo", 21006, "sub"}}));
   ASSERT_TRUE(table.Dispatch(21004));  // no map window in front: a new one
   ASSERT_EQ(maps.MapWindows().size(), 1u);
   ASSERT_TRUE(table.Dispatch(21006));  // the front map window loads it
