@@ -35,10 +35,14 @@ void CMapListWindow::DoUpdate(Canvas& canvas, const Rect& area) {
     int left = kMapListLeftMargin;
     const int baseline = (line + 1) * kMapListRowHeight - 3;
     for (int c = 0; c < kMapListColumns; ++c) {
+      const int width = kMapListColumnTable[static_cast<std::size_t>(c)].width;
+      // Each text stays within its column.
+      canvas.ClipRect({baseline - kMapListRowHeight + 3, left, baseline + 3, left + width - 4});
       canvas.MoveTo(left, baseline);
       canvas.DrawText(cells[static_cast<std::size_t>(c)]);
-      left += kMapListColumnTable[static_cast<std::size_t>(c)].width;
+      left += width;
     }
+    canvas.ClipNone();
   };
   std::array<std::string, kMapListColumns> header;
   for (int c = 0; c < kMapListColumns; ++c) {
