@@ -331,7 +331,12 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
   }
   switch (k) {
     case 'H':
-      if (control) break;  // Control-H belongs to the window base
+      if (control) {
+        if (const auto home = system_.HomeFileView()) {
+          ApplyChange(ApplyHomeView(view_, *home));
+          return KeyHandling::Handled;
+        }
+      }
       ResetView(ForcedReset::Yes);
       return KeyHandling::Handled;
     case '-': ZoomOut(kDefaultZoomFactor); return KeyHandling::Handled;

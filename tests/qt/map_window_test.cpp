@@ -193,6 +193,13 @@ TEST_F(MapWindowTest, ControlHomeUsesTheHomeFile) {
   window->DoKeyDown(kKeyHome);
   EXPECT_EQ(window->view().left, XFromLongitude(10) - 360000);
   EXPECT_EQ(window->view().top, YFromLatitude(20) - 360000);
+  environment.modifiers.navigationKey = false;
+  environment.modifiers.control = false;
+  window->DoKeyDown('H');
+  EXPECT_EQ(window->view().left, XFromLongitude(0));  // plain H: the whole map
+  environment.modifiers.control = true;
+  window->DoKeyDown('h');
+  EXPECT_EQ(window->view().left, XFromLongitude(10) - 360000);  // Control-H: the home view
 }
 
 TEST_F(MapWindowTest, MenuCommandsOpenMapsAndSetFilters) {
