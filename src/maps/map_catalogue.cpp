@@ -27,7 +27,11 @@ void ListInto(const std::string& folderPath, int folderNumber, std::vector<Listi
     std::string name = item.path().filename().string();
     if (name.empty() || name[0] == '.') continue;
     std::error_code typeError;
-    found.push_back({item.path().string(), std::move(name), folderNumber, item.is_directory(typeError), -1});
+    const bool isFolder = item.is_directory(typeError);
+    // Only folders and regular files are listed: opening a pipe or a device
+    // to read a header would stop the start-up.
+    if (!isFolder && !item.is_regular_file(typeError)) continue;
+    found.push_back({item.path().string(), std::move(name), folderNumber, isFolder, -1});
   }
   std::sort(found.begin(), found.end(), [](const ListingEntry& a, const ListingEntry& b) { return a.name < b.name; });
   for (ListingEntry& entry : found) {

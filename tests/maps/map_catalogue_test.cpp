@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "maps/map_test_writer.hpp"
 #include "maps/recording_map_effects.hpp"
 
@@ -85,6 +87,16 @@ TEST(MapCatalogue, ListsMapsByFolderThenNameAndSkipsDotFilesAndNonMaps) {
   ASSERT_EQ(catalogue.menus[2].items.size(), 1u);
   EXPECT_EQ(catalogue.menus[2].items[0].command, 21009);
   EXPECT_TRUE(effects.alerts.empty());
+}
+
+TEST(MapCatalogue, PipesAndDevicesAreNotOpened) {
+  TempFolder maps;
+  WriteMap(maps.path() / "a.bin", "Alpha");
+  ASSERT_EQ(mkfifo((maps.path() / "pipe.map").c_str(), 0600), 0);
+  RecordingMapEffects effects;
+  MapCatalogue catalogue;
+  EXPECT_EQ(BuildMapArray(maps.path().string(), catalogue, effects), 1);  // returns: the pipe is never read
+  ASSERT_EQ(catalogue.maps.size(), 1u);
 }
 
 TEST(MapCatalogue, TheTwentySixthItemStartsANewColumnInEachMenu) {
