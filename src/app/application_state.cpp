@@ -13,6 +13,7 @@ ApplicationState::ApplicationState(std::string programFolderHostPath, Clock& clo
       logs(logFiles, clockToUse, beeper),
       locationStore_(windowLocations),
       layoutStore_(windowLocations) {
+  startSeconds = clock.CurrentSeconds();
   windows.locations = &locationStore_;
   windows.errorLog = &errors;
   lists.reception = &reception;

@@ -44,6 +44,7 @@ struct ApplicationState {
 
   ProgramFolder programFolder;
   Clock& clock;
+  ClockSeconds startSeconds = 0;  // when the program started (the internal-state window's running time)
   FileTable files;
   MemoryAccounting memory;
 

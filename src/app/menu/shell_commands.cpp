@@ -1,5 +1,7 @@
 #include "app/menu/shell_commands.hpp"
 
+#include <filesystem>
+
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/logging/logging_commands.hpp"
@@ -11,6 +13,7 @@
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/window_configuration.hpp"
 #include "app/startup/system_type.hpp"
+#include "platform/memory_accounting.hpp"
 #include "ui/lists/history_list.hpp"
 #include "ui/lists/internal_state.hpp"
 #include "ui/lists/station_info.hpp"
@@ -155,6 +158,19 @@ InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
   snap.totalWindowsOpened = state.windows.registry.totalOpened();
   snap.maxWindowsOpen = static_cast<int>(state.windows.registry.maxOpen());
   snap.host32Bit = true;
+  snap.freePhysicalBytes = static_cast<std::int64_t>(FreePhysicalMemory());
+  snap.runningSeconds = AgeSeconds(state.clock.CurrentSeconds(), state.startSeconds);
+  snap.packetBufferSize = static_cast<long>(state.reception.history.size());
+  long failures = 0;
+  state.windows.registry.ForEach([&failures](CWindow& w) { failures += w.drawFailures(); });
+  snap.statusDrawFailures = failures;
+  snap.memoryPtrsInUse = static_cast<long>(state.memory.counters().blocksInUse);
+  snap.newPtrCalls = static_cast<long>(state.memory.counters().allocationCalls);
+  snap.disposePtrCalls = static_cast<long>(state.memory.counters().releaseCalls);
+  snap.filesOpen = state.files.openCount();
+  std::error_code ignored;
+  snap.labelsFolderPresent = std::filesystem::is_directory(state.programFolder.HostPath(":Labels"), ignored);
+  snap.dataFolderPresent = std::filesystem::is_directory(state.programFolder.HostPath(":Data"), ignored);
   return snap;
 }
 
