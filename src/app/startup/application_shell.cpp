@@ -12,7 +12,8 @@ ApplicationShell::ApplicationShell(ApplicationState& state)
       startup_(state),
       tickWork_(state),
       tick_(state.tick, state.clock, tickWork_),
-      simulation_(startup_.replayTargets(), state.beeper) {
+      simulation_(startup_.replayTargets(), state.beeper),
+      errorLogObserver_(state.lists, state.errors) {
   tickWork_.SetSimulation(&simulation_);
   state_.lists.receptionEffects = &startup_.effects();
 }
@@ -23,7 +24,12 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
+  state_.errors.SetObserver(&errorLogObserver_);
 }
+
+ApplicationShell::~ApplicationShell() { StopErrorLogWindow(); }
+
+void ApplicationShell::StopErrorLogWindow() { state_.errors.SetObserver(nullptr); }
 
 bool ApplicationShell::ShouldShowAboutBox() const {
   const SettingsRecord& s = state_.settings;
@@ -53,6 +59,7 @@ void ApplicationShell::OnMinuteTimer() {
 }
 
 void ApplicationShell::ShutDown() {
+  StopErrorLogWindow();
   state_.windowLocations.SaveFileIfChanged(state_.programFolder);
   LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder};
   LoggingShutDown(histories, WeatherPortState::Closed);

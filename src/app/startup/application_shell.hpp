@@ -8,6 +8,7 @@
 #include "app/menu/frame_operations.hpp"
 #include "app/replay/simulation.hpp"
 #include "app/startup/application_startup.hpp"
+#include "app/startup/error_log_window.hpp"
 #include "app/startup/window_configuration_restore.hpp"
 #include "app/tick/application_tick_work.hpp"
 #include "app/tick/tick_runner.hpp"
@@ -19,6 +20,9 @@ struct ApplicationState;
 class ApplicationShell {
  public:
   explicit ApplicationShell(ApplicationState& state);
+  ~ApplicationShell();
+  ApplicationShell(const ApplicationShell&) = delete;
+  ApplicationShell& operator=(const ApplicationShell&) = delete;
 
   // Runs the start-up routine and registers the commands of every piece
   // that is part of the program.
@@ -36,6 +40,8 @@ class ApplicationShell {
 
   // Window locations and histories saved.
   void ShutDown();
+  // The error log stops opening its window (the windows are going).
+  void StopErrorLogWindow();
 
   WindowConfigurationOpeners& openers() { return openers_; }
   ApplicationStartup& startup() { return startup_; }
@@ -48,6 +54,7 @@ class ApplicationShell {
   TickRunner tick_;
   Simulation simulation_;
   WindowConfigurationOpeners openers_;
+  ErrorLogWindowObserver errorLogObserver_;
 };
 
 }  // namespace korvane
