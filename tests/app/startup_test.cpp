@@ -11,6 +11,7 @@
 #include "app/startup/application_startup.hpp"
 #include "app/startup/startup_routine.hpp"
 #include "app/startup/system_type.hpp"
+#include "core/station_table.hpp"
 #include "platform/clock.hpp"
 #include "support/fake_window_system.hpp"
 #include "ui/window_kinds.hpp"
@@ -129,6 +130,17 @@ TEST_F(ApplicationStartupTest, FreshFolderStartsWithDefaultsAndTheLogsFolder) {
   EXPECT_EQ(alerts.texts, std::vector<std::string>{"The map folder was not found, please verify installation"});
   // No statistics history: the first ticks run the day, hour and minute events.
   EXPECT_EQ(state.tick.memory, TickMemory{});
+}
+
+TEST_F(ApplicationStartupTest, StartupLogIsReplayedIntoTheStationTable) {
+  std::filesystem::create_directories(folder_ / "Maps");
+  std::ofstream(folder_ / "Startup.log") << "W1AW>APRS,WIDE2-1:!4903.50N/07201.75W-Test station\r\n";
+  ApplicationState state(folder_.string(), clock_);
+  testing::RecordingAlertPresenter alerts;
+  state.windows.alerts.SetPresenter(&alerts);
+  ApplicationStartup startup(state);
+  RunStartupRoutine(startup);
+  EXPECT_GE(FindStation(state.reception.stations, "W1AW"), 0);
 }
 
 TEST_F(ApplicationStartupTest, MisplacedFileAndSpaceModeAlertAtStart) {
