@@ -288,8 +288,8 @@ CWindow* OpenWindow(std::unique_ptr<CWindow> window) {
   CWindow* raw = window.get();
   WindowHost* host = env.system->CreateChild(window, frame, raw->scrollBars());
   if (host == nullptr) {
-    // The frame reports the failure; without a system window the object
-    // cannot be used and goes at once.
+    // Without a system window the object cannot be used and goes at once.
+    env.alerts.Show("Failed in Creating MDI Child Window!");
     return nullptr;
   }
   raw->AttachHost(host);

@@ -389,6 +389,7 @@ TEST_F(WindowFrameworkTest, DefaultPlacementClampsToTheScreenAndAdvances) {
 TEST_F(WindowFrameworkTest, FailedSystemWindowDestroysTheObject) {
   system.failCreation = true;
   EXPECT_EQ(Open("w"), nullptr);
+  EXPECT_EQ(alerts.texts, std::vector<std::string>{"Failed in Creating MDI Child Window!"});
   EXPECT_EQ(env.registry.count(), 0u);
   EXPECT_EQ(env.registry.liveCount(), 0);
 }
