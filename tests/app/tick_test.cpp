@@ -95,6 +95,32 @@ TEST(TickCascadeTest, OneEventPerTickInTheOrderDayHourMinuteSecond) {
   for (const Row& row : rows) EXPECT_EQ(AdvanceTickMemory(m, row.now), row.expected) << row.name;
 }
 
+TEST(TickCascadeTest, StoredAndNowDecideTheEventAndOnlyItsFieldIsStored) {
+  struct Row {
+    const char* name;
+    TickMemory stored;  // day, hour, minute, second, tens, last tens
+    DateTimeRecord now;
+    TickEvent expected;
+    TickMemory after;
+  };
+  const Row rows[] = {
+      {"new day leaves hour, minute, second", {17, 23, 59, 59, 5, 5}, At(2026, 12, 18, 0, 0, 0), TickEvent::Day,
+       {18, 23, 59, 59, 0, 5}},
+      {"new hour", {18, 23, 59, 59, 0, 5}, At(2026, 12, 18, 0, 0, 1), TickEvent::Hour, {18, 0, 59, 59, 0, 5}},
+      {"new minute", {18, 0, 59, 59, 0, 5}, At(2026, 12, 18, 0, 0, 2), TickEvent::Minute, {18, 0, 0, 59, 0, 5}},
+      {"new second", {18, 0, 0, 59, 0, 5}, At(2026, 12, 18, 0, 0, 3), TickEvent::Second, {18, 0, 0, 3, 0, 5}},
+      {"tens only", {18, 0, 0, 3, 0, 5}, At(2026, 12, 18, 0, 0, 3), TickEvent::Tens, {18, 0, 0, 3, 0, 0}},
+      {"nothing", {18, 0, 0, 3, 0, 0}, At(2026, 12, 18, 0, 0, 3), TickEvent::None, {18, 0, 0, 3, 0, 0}},
+      {"start-up at 14:37:21", {}, At(2026, 12, 18, 14, 37, 21), TickEvent::Day, {18, 0, 0, 0, 2, 0}},
+      {"a jump to the same day of the next month: only the day of month is compared", {18, 9, 5, 5, 0, 0}, At(2027, 1, 18, 9, 5, 6), TickEvent::Second, {18, 9, 5, 6, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    TickMemory m = row.stored;
+    EXPECT_EQ(AdvanceTickMemory(m, row.now), row.expected) << row.name;
+    EXPECT_EQ(m, row.after) << row.name;
+  }
+}
+
 TEST(TickCascadeTest, StartUpRunsDayHourAndMinuteOnTheFirstThreeTicks) {
   struct Row {
     const char* name;
