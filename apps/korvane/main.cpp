@@ -14,8 +14,8 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
-#include "qt/map_system.hpp"
-#include "qt/map_wiring.hpp"
+#include "app/map_windows/map_system.hpp"
+#include "app/map_windows/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
 
 int main(int argc, char* argv[]) {

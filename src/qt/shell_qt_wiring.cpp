@@ -7,8 +7,8 @@
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
-#include "qt/map_system.hpp"
-#include "qt/map_window.hpp"
+#include "app/map_windows/map_system.hpp"
+#include "app/map_windows/map_window.hpp"
 
 namespace korvane {
 

@@ -52,7 +52,9 @@ TEST(ClockSeconds, RoundTripEveryDay1905To2039) {
     const DateTimeRecord d = SecondsToDate(s);
     ASSERT_EQ(DateToSeconds(d), s) << d.year << "-" << d.month << "-" << d.day;
     ASSERT_EQ(d.hour, 13);
-    if (previousDow != 0) ASSERT_EQ(d.dayOfWeek, previousDow % 7 + 1);
+    if (previousDow != 0) {
+      ASSERT_EQ(d.dayOfWeek, previousDow % 7 + 1);
+    }
     previousDow = d.dayOfWeek;
   }
 }

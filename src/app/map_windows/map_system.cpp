@@ -1,9 +1,9 @@
-#include "qt/map_system.hpp"
+#include "app/map_windows/map_system.hpp"
 
 #include "app/menu/command_ids.hpp"
 #include "platform/text_file.hpp"
-#include "qt/map_list_window.hpp"
-#include "qt/map_window.hpp"
+#include "app/map_windows/map_list_window.hpp"
+#include "app/map_windows/map_window.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {

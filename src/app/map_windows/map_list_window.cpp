@@ -1,11 +1,11 @@
-#include "qt/map_list_window.hpp"
+#include "app/map_windows/map_list_window.hpp"
 
 #include <algorithm>
 #include <memory>
 
 #include "app/menu/command_ids.hpp"
 #include "maps/map_list_model.hpp"
-#include "qt/map_system.hpp"
+#include "app/map_windows/map_system.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
 

@@ -1,4 +1,4 @@
-#include "qt/map_window.hpp"
+#include "app/map_windows/map_window.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "maps/map_file.hpp"
 #include "maps/symbol_icons.hpp"
 #include "platform/clock_seconds.hpp"
-#include "qt/map_system.hpp"
+#include "app/map_windows/map_system.hpp"
 #include "ui/keyboard_state.hpp"
 #include "ui/program_error.hpp"
 #include "ui/window_environment.hpp"

@@ -1,10 +1,10 @@
-#include "qt/map_wiring.hpp"
+#include "app/map_windows/map_wiring.hpp"
 
 #include "app/application_state.hpp"
 #include "app/startup/window_configuration_restore.hpp"
-#include "qt/map_system.hpp"
+#include "app/map_windows/map_system.hpp"
 #include "ui/lists/station_info.hpp"
-#include "qt/map_window.hpp"
+#include "app/map_windows/map_window.hpp"
 
 namespace korvane {
 

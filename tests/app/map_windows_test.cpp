@@ -1,4 +1,4 @@
-#include "qt/map_window.hpp"
+#include "app/map_windows/map_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/coordinates.hpp"
 #include "maps/map_test_writer.hpp"
 #include "maps/transcript_canvas.hpp"
-#include "qt/map_system.hpp"
+#include "app/map_windows/map_system.hpp"
 #include "support/fake_window_system.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
@@ -250,7 +250,7 @@ TEST_F(MapWindowTest, FindBestAndOpenMapsForPoints) {
 }  // namespace
 }  // namespace korvane
 
-#include "qt/map_list_window.hpp"
+#include "app/map_windows/map_list_window.hpp"
 
 namespace korvane {
 namespace {
@@ -317,7 +317,7 @@ TEST_F(MapWindowTest, TheButtonStripZoomsAndResets) {
 }  // namespace korvane
 
 #include "app/settings/settings_record.hpp"
-#include "qt/map_wiring.hpp"
+#include "app/map_windows/map_wiring.hpp"
 
 namespace korvane {
 namespace {
@@ -350,7 +350,7 @@ TEST_F(MapWindowTest, DisplayOptionsDialogsReadAndApplyTheFrontOrEveryWindow) {
 }  // namespace
 }  // namespace korvane
 
-#include "qt/map_county_window.hpp"
+#include "app/map_windows/map_county_window.hpp"
 
 namespace korvane {
 namespace {

@@ -1,9 +1,9 @@
-#include "qt/map_county_window.hpp"
+#include "app/map_windows/map_county_window.hpp"
 
 #include <algorithm>
 #include <memory>
 
-#include "qt/map_system.hpp"
+#include "app/map_windows/map_system.hpp"
 #include "ui/window_environment.hpp"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "maps/map_records.hpp"
-#include "qt/map_window.hpp"
+#include "app/map_windows/map_window.hpp"
 
 namespace korvane {
 
