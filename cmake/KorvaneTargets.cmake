@@ -30,10 +30,10 @@ function(korvane_test name)
     KORVANE_SHARED_DATA="${KORVANE_SHARED_DATA}"
     KORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(T_GUI)
-    gtest_discover_tests(${name} PROPERTIES LABELS gui ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS gui ENVIRONMENT QT_QPA_PLATFORM=offscreen
                          DISCOVERY_TIMEOUT 60)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
