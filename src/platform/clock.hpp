@@ -17,11 +17,16 @@ class Clock {
   virtual void Delay(int ticks) = 0;
 };
 
-// The host's local clock.
+// The host's local clock. The conversion to local time is done once per
+// host second: the intake asks for the time with every packet.
 class SystemClock final : public Clock {
  public:
   ClockSeconds CurrentSeconds() override;
   void Delay(int ticks) override;
+
+ private:
+  long long lastHostSeconds_ = -1;
+  ClockSeconds lastSeconds_ = 0;
 };
 
 // A clock that moves only when told: Delay advances nothing but is recorded.

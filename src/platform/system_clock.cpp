@@ -8,6 +8,7 @@ namespace korvane {
 
 ClockSeconds SystemClock::CurrentSeconds() {
   const std::time_t now = std::time(nullptr);
+  if (static_cast<long long>(now) == lastHostSeconds_) return lastSeconds_;
   std::tm local{};
   localtime_r(&now, &local);
   DateTimeRecord date;
@@ -17,7 +18,9 @@ ClockSeconds SystemClock::CurrentSeconds() {
   date.hour = static_cast<std::int16_t>(local.tm_hour);
   date.minute = static_cast<std::int16_t>(local.tm_min);
   date.second = static_cast<std::int16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
-  return DateToSeconds(date);
+  lastHostSeconds_ = static_cast<long long>(now);
+  lastSeconds_ = DateToSeconds(date);
+  return lastSeconds_;
 }
 
 void SystemClock::Delay(int ticks) {
