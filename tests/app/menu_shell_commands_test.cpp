@@ -10,6 +10,7 @@
 #include "app/menu/main_menu_layout.hpp"
 #include "app/menu/shell_commands.hpp"
 #include "app/startup/application_shell.hpp"
+#include "core/station_table.hpp"
 #include "platform/clock.hpp"
 #include "support/fake_window_system.hpp"
 #include "ui/window_kinds.hpp"
@@ -133,7 +134,11 @@ TEST_F(ShellCommandsTest, EveryEnabledCommandReachesItsOwner) {
            if (h->broughtToFront > 0) return true;
          return false;
        }},
-      {"Clear Stations", kCmdClearStations, [this] { return state_.reception.stations.usedCount() == 0; }},
+      {"Clear Stations", kCmdClearStations, [this] {
+         // Only the own station is left, as record 0.
+         return state_.reception.stations.usedCount() == 1 && FindStation(state_.reception.stations, "W1AW") < 0 &&
+                FindStation(state_.reception.stations, "N0CALL") == 0;
+       }},
       {"Exit", kCmdExit, [this] { return state_.shell.quitRequested && frame_.calls.back() == "quit"; }},
   };
   state_.windowLocations.StoreRectangle(kKindText, kSubHelp, {1, 2, 3, 4});

@@ -12,7 +12,9 @@
 #include "app/settings/master_mode.hpp"
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/window_configuration.hpp"
+#include "app/startup/own_station_line.hpp"
 #include "app/startup/system_type.hpp"
+#include "core/station_table.hpp"
 #include "platform/memory_accounting.hpp"
 #include "ui/lists/history_list.hpp"
 #include "ui/lists/internal_state.hpp"
@@ -176,7 +178,7 @@ InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
 
 }  // namespace
 
-void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers) {
+void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers, ReceptionContext& reception) {
   for (const ListCommand& c : kStationListCommands) {
     const FourCharCode sub = c.subKind;
     state.commands.Register(c.command, Handler([&state, sub](const CommandInvocation&) { OpenStationList(state.lists, sub); },
@@ -198,12 +200,15 @@ void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& o
                                   [&state] {
                                     return state.windows.registry.FindWindow(kKindList, kSubInternalState) != nullptr;
                                   }));
-  // "Clear Stations": the station windows close, the table is emptied, every
-  // list is rebuilt, every window marked for redraw and the maps redrawn.
-  state.commands.Register(kCmdClearStations, Handler([&state](const CommandInvocation&) {
+  // "Clear Stations": the station windows close, the table and the packet
+  // history are emptied, the own station line makes the own station record 0
+  // again, every list is rebuilt, every window marked for redraw and the maps
+  // redrawn.
+  state.commands.Register(kCmdClearStations, Handler([&state, &reception](const CommandInvocation&) {
                             CloseStationInfoWindows(state.lists);
                             state.windows.registry.CloseKind(kKindGraph, kSubStationWeatherChart);
-                            state.reception.stations.ClearAll();
+                            ClearStations(reception, OwnStationLine(state.settings));
+                            NoticeHistoryTrimmed(state.lists);
                             for (const ListCommand& c : kStationListCommands) NoticeStationListRefresh(state.lists, c.subKind);
                             NoticeStationListRefresh(state.lists, kSubTcpList);
                             state.windows.registry.MarkAll();

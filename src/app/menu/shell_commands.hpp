@@ -6,6 +6,7 @@
 
 #include "app/menu/frame_operations.hpp"
 #include "app/startup/window_configuration_restore.hpp"
+#include "core/reception_state.hpp"
 
 namespace korvane {
 
@@ -21,8 +22,9 @@ void RegisterShellCommands(ApplicationState& state, FrameOperations& frame,
                            const WindowConfigurationOpeners& openers);
 
 // The station lists, the history list and the internal-state window
-// (Lists menu); also the window configuration's list opener.
-void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers);
+// (Lists menu); also the window configuration's list opener. "Clear
+// Stations" feeds the own station line to the intake of `reception`.
+void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers, ReceptionContext& reception);
 
 // The master modes (12001 to 12004).
 void RegisterMasterModeCommands(ApplicationState& state);

@@ -22,7 +22,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RunStartupRoutine(startup_);
   RegisterShellCommands(state_, frame, openers_);
   RegisterMasterModeCommands(state_);
-  RegisterListCommands(state_, openers_);
+  RegisterListCommands(state_, openers_, startup_.receptionContext());
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
   state_.errors.SetObserver(&errorLogObserver_);
 }

@@ -11,6 +11,8 @@
 #include "app/settings/master_mode.hpp"
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/settings_defaults.hpp"
+#include "app/startup/own_station_line.hpp"
+#include "core/port_code.hpp"
 #include "maps/map_catalogue.hpp"
 #include "maps/map_read_effects.hpp"
 
@@ -79,6 +81,12 @@ void ApplicationStartup::AdjustLoadedSettings() {
   UpgradeSettings(state_.settings);
   ApplyStartupAdjustments(state_.settings);
   FillReceptionSettings(state_);
+}
+
+// The own station line with port code "0": the own station becomes the
+// first record of the table.
+void ApplicationStartup::FeedOwnPositionReport() {
+  FeedOwnStationLine(context_, state_.settings, port_code::kProgram);
 }
 
 void ApplicationStartup::NormaliseOwnSymbolTable() {

@@ -23,7 +23,7 @@ class ApplicationStartup final : public StartupWork {
   void ResetWeatherStation() override {}  // no weather station driver yet
   void AdjustLoadedSettings() override;
   void BuildTransmitPaths() override {}     // no transmit schedule yet
-  void FeedOwnPositionReport() override {}  // no outgoing report builder yet
+  void FeedOwnPositionReport() override;
   void NormaliseOwnSymbolTable() override;
   void CheckMasterMode() override;
   void UpgradeOlderSettings() override {}  // run with the adjustments (the settings code's order)
