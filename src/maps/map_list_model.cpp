@@ -29,4 +29,17 @@ std::string MapListCopyText(const MapInfo& map) {
   return map.fileName + "\t" + map.mapName + "\t" + map.creator + "\t" + counts;
 }
 
+bool MapListOrderedBefore(const MapInfo& a, const MapInfo& b, int column) {
+  switch (column) {
+    case 0: return a.fileName < b.fileName;
+    case 1: return a.mapName < b.mapName;
+    case 2: return a.creator < b.creator;
+    case 3: return a.pointCount < b.pointCount;
+    case 4: return a.labelCount < b.labelCount;
+    case 5: return FourCCText(a.type) < FourCCText(b.type);
+    case 6: return FourCCText(a.version) < FourCCText(b.version);
+    default: return false;
+  }
+}
+
 }  // namespace korvane

@@ -1,5 +1,5 @@
 // The rows of the "Map List" window: one per catalogue entry, in catalogue
-// order, with its columns, colour and copied text.
+// order, with its columns, colour, copied text and the order of each column.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@ namespace korvane {
 
 inline constexpr int kMapListLeftMargin = 8;
 inline constexpr int kMapListColumns = 8;
+// The last column ("-") is empty and does not sort.
+inline constexpr int kMapListBlankColumn = 7;
 
 struct MapListColumn {
   std::string_view title;
@@ -33,5 +35,9 @@ std::string MapListFooter(std::size_t maps);
 // A row copied as text: file name, map name, creator, point and label
 // counts, each followed by a tab.
 std::string MapListCopyText(const MapInfo& map);
+// Whether `a` comes before `b` when the list is sorted by `column`: names by
+// their bytes, counts by value, type and version by their four characters.
+// Equal rows (and the blank column) keep their order under a stable sort.
+bool MapListOrderedBefore(const MapInfo& a, const MapInfo& b, int column);
 
 }  // namespace korvane

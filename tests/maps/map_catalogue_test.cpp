@@ -216,5 +216,40 @@ TEST(MapListModel, RowsFooterAndCopy) {
   EXPECT_EQ(width, 780);
 }
 
+TEST(MapListModel, OrderOfEachColumn) {
+  MapInfo a;
+  a.fileName = "b.map";
+  a.mapName = "Alpha";
+  a.creator = "ZZ";
+  a.pointCount = 900;
+  a.labelCount = 7;
+  a.type = kMapTypeZoom;
+  a.version = FourCC("2.00");
+  MapInfo b;
+  b.fileName = "a.map";
+  b.mapName = "Bravo";
+  b.creator = "AA";
+  b.pointCount = 1000;  // more points, though "     900" > "    1000" as text
+  b.labelCount = 7;
+  b.type = kMapTypeAprs;
+  b.version = FourCC("1.00");
+  struct Case {
+    const char* name;
+    int column;
+    bool aFirst;
+    bool bFirst;
+  };
+  const Case cases[] = {
+      {"file", 0, false, true},    {"map name", 1, true, false}, {"creator", 2, false, true},
+      {"points by value", 3, true, false}, {"equal labels", 4, false, false}, {"type", 5, false, true},
+      {"version", 6, false, true}, {"blank column", kMapListBlankColumn, false, false},
+      {"outside the columns", kMapListColumns, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MapListOrderedBefore(a, b, c.column), c.aFirst) << c.name;
+    EXPECT_EQ(MapListOrderedBefore(b, a, c.column), c.bFirst) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace korvane

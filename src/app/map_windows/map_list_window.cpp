@@ -1,103 +1,145 @@
 #include "app/map_windows/map_list_window.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/map_windows/map_system.hpp"
 #include "app/menu/command_ids.hpp"
 #include "maps/map_list_model.hpp"
-#include "app/map_windows/map_system.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
 
 namespace {
-constexpr int kKeyReturn = 13;
-constexpr int kHeaderRows = 1;
-constexpr int kFooterRows = 1;
+
+constexpr int kCellInset = 2;        // text starts this far right of its column's edge
+constexpr int kCellGap = 4;          // and stops this far left of the next edge
+constexpr int kFooterBaselineUp = 3; // "Total Maps" baseline above the bottom edge
+
+ListSetup MapListSetup() {
+  ListSetup setup;
+  setup.title = "Map List";
+  setup.subKind = kSubMapList;
+  setup.columnWidths.push_back(kMapListLeftMargin);
+  for (const MapListColumn& column : kMapListColumnTable) {
+    setup.columnTitles.emplace_back(column.title);
+    setup.columnWidths.push_back(column.width);
+  }
+  setup.sortable = Sortable::Yes;
+  return setup;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
 }  // namespace
 
+MapListView::MapListView(ListEffects& effects, MapSystem& maps)
+    : ListView(MapListSetup(), effects, maps.listServices().search), maps_(maps) {
+  columns().SetColumnSortable(kMapListBlankColumn, false);
+  SetFindable(true);
+  SetCanSave(true);
+  Redraw();
+}
+
+const MapInfo* MapListView::MapOf(std::int32_t record) const {
+  const auto& list = maps_.catalogue().maps;
+  if (record < 0 || static_cast<std::size_t>(record) >= list.size()) return nullptr;
+  return &list[static_cast<std::size_t>(record)];
+}
+
+void MapListView::Redraw() {
+  const auto count = static_cast<std::int32_t>(maps_.catalogue().maps.size());
+  // A fresh capacity numbers the lines in catalogue order (record = index).
+  if (lines().capacity() != count) SetCapacity(count, ReportFailure::Yes);
+  effects().InvalidateAll();
+}
+
+void MapListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t, const Rect& band,
+                           DrawPurpose purpose) {
+  const MapInfo* map = MapOf(record);
+  if (map == nullptr) return;
+  // Coloured text is for the screen; the printed page stays black.
+  const int colour = purpose == DrawPurpose::Print ? static_cast<int>(TextColour::Black) : MapListRowColour(*map);
+  canvas.ForeColour(colour);
+  const FontMetrics m = canvas.GetFontMetrics();
+  const auto cells = MapListCells(*map);
+  for (int c = 0; c < kMapListColumns; ++c) {
+    const int left = columns().edge(c);
+    const int right = columns().edge(c + 1);
+    // Each text stays within its column.
+    canvas.ClipRect(Rect{band.top, left, band.bottom, std::max(left, right - kCellGap)});
+    canvas.MoveTo(left + kCellInset, band.bottom - 2 - m.descent);
+    canvas.DrawText(cells[static_cast<std::size_t>(c)]);
+  }
+  canvas.ClipNone();
+  canvas.ForeColour(static_cast<int>(TextColour::Black));
+}
+
+std::string MapListView::GetLineText(std::int32_t record, std::int32_t) {
+  const MapInfo* map = MapOf(record);
+  return map != nullptr ? MapListCopyText(*map) : std::string();
+}
+
+void MapListView::OpenLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t, unsigned) {
+  OpenSelectedRows();
+}
+
+std::set<int> MapListView::SelectedMaps() const {
+  std::set<int> selected;
+  for (std::int32_t i = 0; i < lines().lineCount(); ++i) {
+    if (lines().line(i).selected && MapOf(lines().line(i).record) != nullptr) selected.insert(lines().line(i).record);
+  }
+  return selected;
+}
+
+void MapListView::OpenSelectedRows() {
+  const std::set<int> selected = SelectedMaps();
+  maps_.OpenMapListRows(std::vector<int>(selected.begin(), selected.end()));
+}
+
+void MapListView::SortBy(int column) {
+  if (column < 0 || column >= kMapListColumns || column == kMapListBlankColumn) return;
+  std::stable_sort(lines().begin(), lines().end(), [&](const ListLine& a, const ListLine& b) {
+    const MapInfo* ma = MapOf(a.record);
+    const MapInfo* mb = MapOf(b.record);
+    if (ma == nullptr || mb == nullptr) return ma != nullptr && mb == nullptr;
+    return MapListOrderedBefore(*ma, *mb, column);
+  });
+  for (std::int32_t i = 0; i < lines().lineCount(); ++i) lines().line(i).lineNumber = i;
+  effects().InvalidateAll();
+}
+
+std::int32_t MapListView::FindFrom(std::string_view text, std::int32_t start) {
+  if (text.empty()) return -1;
+  const std::string wanted = Lowered(text);
+  for (std::int32_t i = std::max<std::int32_t>(start, 0); i < lines().lineCount(); ++i) {
+    const MapInfo* map = MapOf(lines().line(i).record);
+    if (map != nullptr && Lowered(MapListCopyText(*map)).find(wanted) != std::string::npos) return i;
+  }
+  return -1;
+}
+
 CMapListWindow::CMapListWindow(MapSystem& maps)
-    : CWindow(maps.environment(), "Map List", kKindList, kSubMapList, kMapListWidth, kMapListHeight),
-      maps_(maps) {
+    : CListWindow(maps.listServices(), "Map List", kSubMapList, WindowCascade::Off), maps_(maps) {
+  requestedWidth_ = kMapListWidth;
+  requestedHeight_ = kMapListHeight;
+  SetView(std::make_unique<MapListView>(*this, maps));
   SetMenuItem(kCmdMapList);
 }
 
-int CMapListWindow::VisibleRows() const {
-  return std::max(1, portRect_.height() / kMapListRowHeight - kHeaderRows - kFooterRows);
-}
-
 void CMapListWindow::DoUpdate(Canvas& canvas, const Rect& area) {
-  canvas.EraseRect(area);
-  canvas.TextSize(11);
-  const auto& maps = maps_.catalogue().maps;
-  auto drawRow = [&](int line, const std::array<std::string, kMapListColumns>& cells) {
-    int left = kMapListLeftMargin;
-    const int baseline = (line + 1) * kMapListRowHeight - 3;
-    for (int c = 0; c < kMapListColumns; ++c) {
-      const int width = kMapListColumnTable[static_cast<std::size_t>(c)].width;
-      // Each text stays within its column.
-      canvas.ClipRect({baseline - kMapListRowHeight + 3, left, baseline + 3, left + width - 4});
-      canvas.MoveTo(left, baseline);
-      canvas.DrawText(cells[static_cast<std::size_t>(c)]);
-      left += width;
-    }
-    canvas.ClipNone();
-  };
-  std::array<std::string, kMapListColumns> header;
-  for (int c = 0; c < kMapListColumns; ++c) {
-    header[static_cast<std::size_t>(c)] = std::string(kMapListColumnTable[static_cast<std::size_t>(c)].title);
-  }
-  canvas.ForeColour(0);
-  drawRow(0, header);
-  const int rows = VisibleRows();
-  for (int i = 0; i < rows && firstRow_ + i < static_cast<int>(maps.size()); ++i) {
-    const int index = firstRow_ + i;
-    const int top = (i + kHeaderRows) * kMapListRowHeight;
-    if (selection_.count(index) != 0) {
-      canvas.ForeColourRgb(kBrushLightGrey);
-      canvas.PaintRect({top, 0, top + kMapListRowHeight, portRect_.right});
-    }
-    canvas.ForeColour(MapListRowColour(maps[static_cast<std::size_t>(index)]));
-    drawRow(i + kHeaderRows, MapListCells(maps[static_cast<std::size_t>(index)]));
-  }
-  canvas.ForeColour(0);
-  canvas.MoveTo(kMapListLeftMargin, portRect_.bottom - 3);
-  canvas.DrawText(MapListFooter(maps.size()));
-}
-
-void CMapListWindow::DoContentClick(Point p) {
-  const int row = firstRow_ + p.v / kMapListRowHeight - kHeaderRows;
-  if (row < 0 || row >= static_cast<int>(maps_.catalogue().maps.size())) return;
-  if (!environment_.modifiers.shift) selection_.clear();
-  selection_.insert(row);
-  if (environment_.modifiers.doubleClick) OpenSelectedRows();
-  Redraw();
-}
-
-KeyHandling CMapListWindow::DoKeyDown(int key) {
-  const int count = static_cast<int>(maps_.catalogue().maps.size());
-  if (key == kKeyReturn) {
-    OpenSelectedRows();
-    return KeyHandling::Handled;
-  }
-  if (environment_.modifiers.navigationKey && (key == kKeyUp || key == kKeyDown)) {
-    firstRow_ = std::clamp(firstRow_ + (key == kKeyUp ? -1 : 1), 0, std::max(0, count - 1));
-    Redraw();
-    return KeyHandling::Handled;
-  }
-  return CWindow::DoKeyDown(key);
-}
-
-void CMapListWindow::OpenSelectedRows() {
-  const std::vector<int> rows(selection_.begin(), selection_.end());
-  maps_.OpenMapListRows(rows);
-}
-
-void CMapListWindow::SelectAll() {
-  selection_.clear();
-  for (int i = 0; i < static_cast<int>(maps_.catalogue().maps.size()); ++i) selection_.insert(i);
-  Redraw();
+  CListWindow::DoUpdate(canvas, area);
+  canvas.ForeColour(static_cast<int>(TextColour::Black));
+  canvas.MoveTo(portRect_.left + kMapListLeftMargin, portRect_.bottom - kFooterBaselineUp);
+  canvas.DrawText(MapListFooter(maps_.catalogue().maps.size()));
 }
 
 void OpenMapListWindow(MapSystem& maps) {

@@ -20,6 +20,7 @@
 #include "maps/station_plotting.hpp"
 #include "platform/clock.hpp"
 #include "platform/program_folder.hpp"
+#include "ui/lists/list_services.hpp"
 #include "ui/window_environment.hpp"
 
 namespace korvane {
@@ -37,6 +38,11 @@ class MapSystem : public MapReadEffects {
   // Where stations and the time come from; either may be absent.
   void SetStations(StationTable* stations) { stations_ = stations; }
   void SetClock(Clock* clock) { clock_ = clock; }
+  // The list services the map list window works with (the application's:
+  // clipboard, Find dialog, printer, column layouts). Without them the map
+  // system's own bare services are used.
+  void SetListServices(ListServices* lists) { lists_ = lists; }
+  ListServices& listServices() { return lists_ != nullptr ? *lists_ : ownLists_; }
   StationTable* stations() const { return stations_; }
   ClockSeconds Now() const { return clock_ != nullptr ? clock_->CurrentSeconds() : 0; }
   // A blocking pause in 16 ms ticks through the clock (a track replay).
@@ -114,6 +120,8 @@ class MapSystem : public MapReadEffects {
   const ProgramFolder& folder_;
   StationTable* stations_ = nullptr;
   Clock* clock_ = nullptr;
+  ListServices* lists_ = nullptr;
+  ListServices ownLists_{environment_};
   MapCatalogue& catalogue_;
   int minuteTimers_ = 0;
   bool homeFileRead_ = false;

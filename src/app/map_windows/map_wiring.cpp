@@ -74,6 +74,7 @@ void ApplyMapDisplayOptions(MapSystem& maps, const SettingsRecord& shown, bool a
 std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConfigurationOpeners& openers) {
   auto maps = std::make_unique<MapSystem>(state.windows, state.programFolder, state.maps);
   MapSystem* m = maps.get();
+  m->SetListServices(&state.lists);
   m->SetStations(&state.reception.stations);
   m->SetClock(&state.clock);
   TakeDefaults(state.settings, *m);
