@@ -44,9 +44,11 @@ TEST(QtSoundPlayer, ABrokenWaveFileNeverStopsTheProgram) {
   file.write("RIFF\x10\0\0\0WAVEjunk", 16);
   file.close();
   QtSoundPlayer player;
-  EXPECT_EQ(player.PlayFile(path.toStdString()), PlayResult::Started);
+  // Not a wave file the player can read: it fails at once (the caller beeps instead).
+  EXPECT_EQ(player.PlayFile(path.toStdString()), PlayResult::Failed);
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   player.StopPlaying();
+  EXPECT_EQ(player.PlayFile(ShippedSound("Moved.wav")), PlayResult::Started);
 }
 
 class NoStatus final : public ActiveWindowStatus {

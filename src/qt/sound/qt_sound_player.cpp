@@ -2,39 +2,53 @@
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QFileInfo>
+#include <QAudioFormat>
 #include <QMediaDevices>
-#include <QUrl>
+
+#include "app/sound/wave_file.hpp"
+#include "platform/text_file.hpp"
 
 namespace korvane {
 
 QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {
-  // Without an audio output the voice is made all the same: it loads and
-  // "plays" its files silently, so the program runs on unchanged.
   hasAudioOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-  voice_ = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
-  connect(voice_, &QSoundEffect::statusChanged, this, &QtSoundPlayer::StatusChanged);
 }
+
+QtSoundPlayer::~QtSoundPlayer() { StopPlaying(); }
 
 PlayResult QtSoundPlayer::PlayFile(const std::string& hostPath) {
-  const QString path = QString::fromStdString(hostPath);
-  const QFileInfo info(path);
-  if (!info.isFile() || !info.isReadable()) return PlayResult::Failed;
+  std::string bytes;
+  if (ReadWholeFile(hostPath, bytes) != 0) return PlayResult::Failed;
+  const std::optional<WaveSound> sound = ReadWaveFile(bytes);
+  if (!sound) return PlayResult::Failed;
+
+  StopPlaying();  // the new sound replaces the one still playing
   currentFile_ = hostPath;
-  voice_->stop();  // the new sound replaces the one still playing
-  voice_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-  voice_->play();  // plays as soon as the file is loaded; returns at once
-  return PlayResult::Started;
+  if (!hasAudioOutput_) return PlayResult::Started;  // silent, as if played
+
+  QAudioFormat format;
+  format.setSampleRate(static_cast<int>(sound->sampleRate));
+  format.setChannelCount(sound->channels);
+  format.setSampleFormat(sound->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull() || !device.isFormatSupported(format)) return PlayResult::Failed;
+
+  samples_ = QByteArray(sound->samples.data(), static_cast<qsizetype>(sound->samples.size()));
+  buffer_.setData(samples_);
+  buffer_.open(QIODevice::ReadOnly);
+  sink_ = std::make_unique<QAudioSink>(device, format);
+  sink_->start(&buffer_);  // returns at once; the sink pulls the samples
+  return sink_->error() == QAudio::NoError ? PlayResult::Started : PlayResult::Failed;
 }
 
-void QtSoundPlayer::StopPlaying() { voice_->stop(); }
+void QtSoundPlayer::StopPlaying() {
+  if (sink_) {
+    sink_->stop();
+    sink_.reset();
+  }
+  buffer_.close();
+}
 
 void QtSoundPlayer::Beep() { QApplication::beep(); }
-
-// A file that turns out not to be playable is reported after PlayFile has
-// returned; the default beep takes its place then.
-void QtSoundPlayer::StatusChanged() {
-  if (voice_->status() == QSoundEffect::Error) Beep();
-}
 
 }  // namespace korvane

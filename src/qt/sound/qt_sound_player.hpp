@@ -1,11 +1,15 @@
-// The sound player on Qt Multimedia: one QSoundEffect voice, so that a new
+// The sound player on Qt Multimedia: the wave file is read by the program's
+// own reader and its samples are played through one QAudioSink, so that a new
 // sound cuts off the one still playing. Without an audio device the player
-// stays silent; nothing it does can stop the program.
+// stays silent; nothing it does can stop or hang the program.
 #pragma once
 
+#include <QAudioSink>
+#include <QBuffer>
+#include <QByteArray>
 #include <QObject>
-#include <QSoundEffect>
 
+#include <memory>
 #include <string>
 
 #include "app/sound/sound_player.hpp"
@@ -17,6 +21,7 @@ class QtSoundPlayer final : public QObject, public SoundPlayer {
 
  public:
   explicit QtSoundPlayer(QObject* parent = nullptr);
+  ~QtSoundPlayer() override;
 
   PlayResult PlayFile(const std::string& hostPath) override;
   void StopPlaying() override;
@@ -28,9 +33,9 @@ class QtSoundPlayer final : public QObject, public SoundPlayer {
   bool hasAudioOutput() const { return hasAudioOutput_; }
 
  private:
-  void StatusChanged();
-
-  QSoundEffect* voice_;  // owned through the QObject parent
+  std::unique_ptr<QAudioSink> sink_;
+  QBuffer buffer_;
+  QByteArray samples_;
   std::string currentFile_;
   bool hasAudioOutput_ = false;
 };
