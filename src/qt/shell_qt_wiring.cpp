@@ -2,7 +2,9 @@
 
 #include "app/application_state.hpp"
 #include "app/startup/application_shell.hpp"
+#include "app/startup/own_station_line.hpp"
 #include "app/startup/reception_wiring.hpp"
+#include "core/port_code.hpp"
 #include "qt/dialogs/open_settings_dialog.hpp"
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
@@ -14,12 +16,15 @@ namespace korvane {
 
 void ShellSettingsEffects::Beep() { state_.windows.Beep(); }
 
-void ShellSettingsEffects::StationSettingsChanged() { FillReceptionSettings(state_); }
+void ShellSettingsEffects::StationSettingsChanged() {
+  FillReceptionSettings(state_);
+  FeedOwnStationLine(reception_, state_.settings, port_code::kAllPorts);
+}
 
 QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame)
     : state_(state),
       frame_(frame),
-      settingsEffects_(state),
+      settingsEffects_(state, shell.startup().receptionContext()),
       activeStatus_(state.windows.registry),
       sounds_(player_, activeStatus_, state.programFolder, state.settings),
       stationActions_(state) {

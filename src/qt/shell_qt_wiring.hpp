@@ -14,18 +14,22 @@
 namespace korvane {
 
 struct ApplicationState;
+struct ReceptionContext;
 class ApplicationShell;
 class MainFrame;
 
 // What the settings dialogs' OK sets off in the running program.
 class ShellSettingsEffects final : public SettingsEffects {
  public:
-  explicit ShellSettingsEffects(ApplicationState& state) : state_(state) {}
+  ShellSettingsEffects(ApplicationState& state, ReceptionContext& reception)
+      : state_(state), reception_(reception) {}
   void Beep() override;
+  // The own station entry is refreshed from the saved station settings.
   void StationSettingsChanged() override;
 
  private:
   ApplicationState& state_;
+  ReceptionContext& reception_;
 };
 
 class MapSystem;
