@@ -126,7 +126,10 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
     // Two values (channels 1 and 3) after "`", five (channels 1 to 5) after
     // "'"; a field too short for its values carries none. Where the
     // altitude follows the type byte, the bytes are the altitude instead.
-    if (altitudeAtStart) {
+    // A "`" type byte with a "_" device suffix at the end of the comment is
+    // the device code of today's radios, not a telemetry marker.
+    const bool deviceCode = comment.typeByte == '`' && !comment.suffix.empty() && comment.suffix[0] == '_';
+    if (altitudeAtStart || deviceCode) {
       // no telemetry in these bytes
     } else if (field.size() >= 14 && field[9] == '`') {
       channels[0] = NibblePair(field, 10);

@@ -169,6 +169,8 @@ TEST(MicEDecode, TelemetryChannels) {
       {"five values after an apostrophe", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'0102030405"),
        Channels{1, 2, 3, 4, 5, 0}},
       {"two values cut short", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2"), std::nullopt},
+      {"a grave with a device suffix is a radio's type byte", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`On the road_%"),
+       std::nullopt},
       {"older form, six values after byte 29",
        Field('\x1c', 10, 0, 0, 0, 0, 0, '>', '\x1d', std::string("\x1d\x1e\x1f !\"", 6)),
        Channels{1, 2, 3, 4, 5, 6}},
