@@ -301,17 +301,18 @@ Point DirectionOffset(double degrees, double length) {
 std::optional<AreaShape> ParseAreaShape(std::string_view text) {
   const std::size_t start = kAreaTextStart + (!text.empty() && text[0] == ';' ? 1 : 0);
   if (text.size() < start + kAreaTextLength) return std::nullopt;  // no read past the position text
-  const std::string_view spec = text.substr(start, kAreaTextLength);
+  const std::string_view areaText = text.substr(start, kAreaTextLength);
   auto colourDigit = [](char c) { return c == '/' ? 0 : c - '0'; };
-  if (!IsDigit(spec[0]) || !IsDigit(spec[1]) || !IsDigit(spec[2]) || !(spec[3] == '/' || IsDigit(spec[3])) ||
-      !IsDigit(spec[4]) || !IsDigit(spec[5]) || !IsDigit(spec[6])) {
+  if (!IsDigit(areaText[0]) || !IsDigit(areaText[1]) || !IsDigit(areaText[2]) ||
+      !(areaText[3] == '/' || IsDigit(areaText[3])) || !IsDigit(areaText[4]) ||
+      !IsDigit(areaText[5]) || !IsDigit(areaText[6])) {
     return std::nullopt;
   }
   AreaShape area;
-  area.type = spec[0] - '0';
-  const int yy = (spec[1] - '0') * 10 + (spec[2] - '0');
-  const int xx = (spec[5] - '0') * 10 + (spec[6] - '0');
-  area.colour = colourDigit(spec[3]) * 10 + colourDigit(spec[4]);
+  area.type = areaText[0] - '0';
+  const int yy = (areaText[1] - '0') * 10 + (areaText[2] - '0');
+  const int xx = (areaText[5] - '0') * 10 + (areaText[6] - '0');
+  area.colour = colourDigit(areaText[3]) * 10 + colourDigit(areaText[4]);
   area.dx = xx * xx * kAreaOffsetFactor;
   area.dy = yy * yy * kAreaOffsetFactor;
   const std::size_t open = text.find('{');

@@ -17,26 +17,26 @@ int FileTable::openCount() const {
   return n;
 }
 
-FileError FileTable::Create(const FileSpec& spec) {
-  if (spec.hostPath.empty()) return file_error::kNoSpecification;
+FileError FileTable::Create(const FileSpec& fileSpec) {
+  if (fileSpec.hostPath.empty()) return file_error::kNoSpecification;
   struct stat st {};
-  if (::stat(spec.hostPath.c_str(), &st) == 0) return file_error::kDuplicateName;
-  std::FILE* f = std::fopen(spec.hostPath.c_str(), "wb");
+  if (::stat(fileSpec.hostPath.c_str(), &st) == 0) return file_error::kDuplicateName;
+  std::FILE* f = std::fopen(fileSpec.hostPath.c_str(), "wb");
   if (f == nullptr) return FileErrorFromErrno(errno);
   std::fclose(f);
   return file_error::kNone;
 }
 
-FileError FileTable::Open(const FileSpec& spec, int permission, FileRef& ref) {
+FileError FileTable::Open(const FileSpec& fileSpec, int permission, FileRef& ref) {
   ref = 0;
-  if (spec.hostPath.empty()) return file_error::kNoSpecification;
+  if (fileSpec.hostPath.empty()) return file_error::kNoSpecification;
   int slot = 1;
   while (slot < kSlots && slots_[static_cast<std::size_t>(slot)]) ++slot;
   if (slot == kSlots) return file_error::kTooManyOpen;
   struct stat st {};
-  if (::stat(spec.hostPath.c_str(), &st) != 0) return FileErrorFromErrno(errno);
+  if (::stat(fileSpec.hostPath.c_str(), &st) != 0) return FileErrorFromErrno(errno);
   const bool writing = permission == 2 || permission == 3 || permission == 4;
-  std::FILE* f = std::fopen(spec.hostPath.c_str(), writing ? "r+b" : "rb");
+  std::FILE* f = std::fopen(fileSpec.hostPath.c_str(), writing ? "r+b" : "rb");
   if (f == nullptr) return FileErrorFromErrno(errno);
   slots_[static_cast<std::size_t>(slot)].reset(f);
   ref = static_cast<FileRef>(slot);

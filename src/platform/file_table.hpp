@@ -37,10 +37,10 @@ class FileTable {
 
   // Creates the file when missing and closes it again. An existing file gives
   // -48, which callers treat as success.
-  FileError Create(const FileSpec& spec);
-  // Opens an existing file. -50 without a specification, -43 when missing,
+  FileError Create(const FileSpec& fileSpec);
+  // Opens an existing file. -50 without a path, -43 when missing,
   // -42 when no slot is free.
-  FileError Open(const FileSpec& spec, int permission, FileRef& ref);
+  FileError Open(const FileSpec& fileSpec, int permission, FileRef& ref);
   // Reads up to `count` bytes; `count` becomes the bytes read. 0 bytes read gives -39.
   FileError Read(FileRef ref, std::int32_t& count, void* buffer);
   FileError Write(FileRef ref, std::int32_t count, const void* buffer);

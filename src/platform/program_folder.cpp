@@ -53,13 +53,13 @@ std::string ResolveCaseInsensitive(const std::string& base,
   return path;
 }
 
-FileError ProgramFolder::MakeFileSpec(std::string_view programPath, FileSpec& spec) const {
-  spec = {};
+FileError ProgramFolder::MakeFileSpec(std::string_view programPath, FileSpec& fileSpec) const {
+  fileSpec = {};
   if (programPath.empty()) return file_error::kNoSpecification;
   if (programPath.size() > kMaxProgramPathLength) return file_error::kBadName;
-  spec.programPath = std::string(programPath);
+  fileSpec.programPath = std::string(programPath);
   if (programPath.front() == '/') {
-    spec.hostPath = spec.programPath;
+    fileSpec.hostPath = fileSpec.programPath;
     return file_error::kNone;
   }
   // A DOS drive path ("C:\\Korvane\\Maps") has no meaning here: its drive is
@@ -80,19 +80,19 @@ FileError ProgramFolder::MakeFileSpec(std::string_view programPath, FileSpec& sp
   }
   if (!current.empty()) components.push_back(current);
   if (components.empty()) return file_error::kBadName;
-  spec.hostPath = ResolveCaseInsensitive(hostFolder_, components);
+  fileSpec.hostPath = ResolveCaseInsensitive(hostFolder_, components);
   return file_error::kNone;
 }
 
 std::string ProgramFolder::HostPath(std::string_view programPath) const {
-  FileSpec spec;
-  return MakeFileSpec(programPath, spec) == file_error::kNone ? spec.hostPath : std::string();
+  FileSpec fileSpec;
+  return MakeFileSpec(programPath, fileSpec) == file_error::kNone ? fileSpec.hostPath : std::string();
 }
 
-FileError ProgramFolder::CreateFolder(const FileSpec& spec) const {
-  if (spec.hostPath.empty()) return file_error::kNoSpecification;
+FileError ProgramFolder::CreateFolder(const FileSpec& fileSpec) const {
+  if (fileSpec.hostPath.empty()) return file_error::kNoSpecification;
   std::error_code ec;
-  fs::create_directories(spec.hostPath, ec);
+  fs::create_directories(fileSpec.hostPath, ec);
   if (ec) return FileErrorFromErrno(ec.value());
   return file_error::kNone;
 }

@@ -19,7 +19,7 @@ namespace korvane {
 
 inline constexpr std::size_t kMaxProgramPathLength = 255;
 
-// A file specification: the path as the caller wrote it and the host path.
+// A file's paths: the program path as the caller wrote it and the host path.
 struct FileSpec {
   std::string programPath;
   std::string hostPath;
@@ -32,15 +32,15 @@ class ProgramFolder {
 
   const std::string& hostFolder() const { return hostFolder_; }
 
-  // Make file specification. -50 for an empty path, -37 for a path longer
+  // Makes the host path of a program path. -50 for an empty path, -37 for a path longer
   // than 255 characters.
-  FileError MakeFileSpec(std::string_view programPath, FileSpec& spec) const;
+  FileError MakeFileSpec(std::string_view programPath, FileSpec& fileSpec) const;
 
   // Convenience: the host path of a program path ("" on error).
   std::string HostPath(std::string_view programPath) const;
 
-  // Creates the folder (and its parents) of a specification.
-  FileError CreateFolder(const FileSpec& spec) const;
+  // Creates the folder (and its parents) named by a host path.
+  FileError CreateFolder(const FileSpec& fileSpec) const;
 
  private:
   std::string hostFolder_;

@@ -255,7 +255,7 @@ TEST(AreaObjects, AShortPositionTextDrawsTheSymbolInstead) {
   const MapView view = CloseView();
   Station s = MakeStation("AREA", 100, 100, view);
   s.symbolCode = 'l';
-  s.positionText = "4903.50N/07201.75Wl";  // far shorter than an area specification
+  s.positionText = "4903.50N/07201.75Wl";  // far shorter than an area field
   TranscriptCanvas canvas;
   StationDisplayOptions o;
   o.callSigns = false;

@@ -54,19 +54,19 @@ TEST_F(PathMapping, ProgramPathsBecomeHostPaths) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FileSpec spec;
-    EXPECT_EQ(folder.MakeFileSpec(c.programPath, spec), file_error::kNone);
-    EXPECT_EQ(spec.hostPath, c.hostPath);
-    EXPECT_EQ(spec.programPath, c.programPath);
+    FileSpec fileSpec;
+    EXPECT_EQ(folder.MakeFileSpec(c.programPath, fileSpec), file_error::kNone);
+    EXPECT_EQ(fileSpec.hostPath, c.hostPath);
+    EXPECT_EQ(fileSpec.programPath, c.programPath);
   }
 }
 
 TEST_F(PathMapping, InvalidSpecifications) {
   ProgramFolder folder(Root());
-  FileSpec spec;
-  EXPECT_EQ(folder.MakeFileSpec("", spec), file_error::kNoSpecification);
-  EXPECT_EQ(folder.MakeFileSpec(std::string(256, 'a'), spec), file_error::kBadName);
-  EXPECT_EQ(folder.MakeFileSpec(std::string(255, 'a'), spec), file_error::kNone);
+  FileSpec fileSpec;
+  EXPECT_EQ(folder.MakeFileSpec("", fileSpec), file_error::kNoSpecification);
+  EXPECT_EQ(folder.MakeFileSpec(std::string(256, 'a'), fileSpec), file_error::kBadName);
+  EXPECT_EQ(folder.MakeFileSpec(std::string(255, 'a'), fileSpec), file_error::kNone);
 }
 
 using FileTableTest = TempFolder;
@@ -99,29 +99,29 @@ TEST_F(FileTableTest, ErrorCodes) {
 TEST_F(FileTableTest, ThirtySecondOpenIsRefused) {
   ProgramFolder folder(Root());
   FileTable files;
-  FileSpec spec;
-  folder.MakeFileSpec(":f.txt", spec);
-  files.Create(spec);
+  FileSpec fileSpec;
+  folder.MakeFileSpec(":f.txt", fileSpec);
+  files.Create(fileSpec);
   FileRef ref = 0;
   for (int i = 1; i <= 31; ++i) {
-    ASSERT_EQ(files.Open(spec, 1, ref), file_error::kNone) << i;
+    ASSERT_EQ(files.Open(fileSpec, 1, ref), file_error::kNone) << i;
     EXPECT_EQ(ref, i);  // slot 0 is never used
   }
-  EXPECT_EQ(files.Open(spec, 1, ref), file_error::kTooManyOpen);
+  EXPECT_EQ(files.Open(fileSpec, 1, ref), file_error::kTooManyOpen);
   EXPECT_EQ(files.openCount(), 31);
   files.Close(7);
-  EXPECT_EQ(files.Open(spec, 1, ref), file_error::kNone);
+  EXPECT_EQ(files.Open(fileSpec, 1, ref), file_error::kNone);
   EXPECT_EQ(ref, 7);
 }
 
 TEST_F(FileTableTest, WritePositionAndEndOfFile) {
   ProgramFolder folder(Root());
   FileTable files;
-  FileSpec spec;
-  folder.MakeFileSpec(":Prefs.prf", spec);
-  files.Create(spec);
+  FileSpec fileSpec;
+  folder.MakeFileSpec(":Prefs.prf", fileSpec);
+  files.Create(fileSpec);
   FileRef ref = 0;
-  ASSERT_EQ(files.Open(spec, 2, ref), file_error::kNone);
+  ASSERT_EQ(files.Open(fileSpec, 2, ref), file_error::kNone);
   ASSERT_EQ(files.Write(ref, 10, "0123456789"), file_error::kNone);
   std::int32_t size = 0;
   files.GetSize(ref, size);

@@ -26,15 +26,15 @@ class FileTableLogFile final : public LogFile {
 }  // namespace
 
 std::unique_ptr<LogFile> ProgramFolderLogFiles::OpenForAppend(std::string_view programPath) {
-  FileSpec spec;
-  if (folder_.MakeFileSpec(programPath, spec) != file_error::kNone) return nullptr;
+  FileSpec fileSpec;
+  if (folder_.MakeFileSpec(programPath, fileSpec) != file_error::kNone) return nullptr;
   // The "Logs" folder is made at start; make it here too so that a log never
   // fails only because the operator removed the folder.
-  MakeParentFolder(spec.hostPath);
-  const FileError created = files_.Create(spec);
+  MakeParentFolder(fileSpec.hostPath);
+  const FileError created = files_.Create(fileSpec);
   if (created != file_error::kNone && created != file_error::kDuplicateName) return nullptr;
   FileRef ref = 0;
-  if (files_.Open(spec, static_cast<int>(FilePermission::Write), ref) != file_error::kNone) {
+  if (files_.Open(fileSpec, static_cast<int>(FilePermission::Write), ref) != file_error::kNone) {
     return nullptr;
   }
   if (files_.SetPosition(ref, static_cast<int>(SeekMode::FromEnd), 0) != file_error::kNone) {

@@ -151,11 +151,11 @@ FileError PacketStatistics::Load(const ProgramFolder& folder) {
 }
 
 FileError PacketStatistics::Save(const ProgramFolder& folder) const {
-  FileSpec spec;
-  const FileError specError = folder.MakeFileSpec(kStatisticsFileName, spec);
-  if (specError != file_error::kNone) return specError;
-  MakeParentFolder(spec.hostPath);
-  return WriteWholeFile(spec.hostPath, Encode());
+  FileSpec fileSpec;
+  const FileError fileSpecError = folder.MakeFileSpec(kStatisticsFileName, fileSpec);
+  if (fileSpecError != file_error::kNone) return fileSpecError;
+  MakeParentFolder(fileSpec.hostPath);
+  return WriteWholeFile(fileSpec.hostPath, Encode());
 }
 
 }  // namespace korvane

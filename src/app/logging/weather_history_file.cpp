@@ -37,11 +37,11 @@ FileError LoadWeatherChartFile(const ProgramFolder& folder, WeatherChartHistory&
 }
 
 FileError SaveWeatherChartFile(const ProgramFolder& folder, const WeatherChartHistory& history) {
-  FileSpec spec;
-  const FileError specError = folder.MakeFileSpec(kWeatherChartFileName, spec);
-  if (specError != file_error::kNone) return specError;
-  MakeParentFolder(spec.hostPath);
-  return WriteWholeFile(spec.hostPath, EncodeWeatherChartHistory(history));
+  FileSpec fileSpec;
+  const FileError fileSpecError = folder.MakeFileSpec(kWeatherChartFileName, fileSpec);
+  if (fileSpecError != file_error::kNone) return fileSpecError;
+  MakeParentFolder(fileSpec.hostPath);
+  return WriteWholeFile(fileSpec.hostPath, EncodeWeatherChartHistory(history));
 }
 
 }  // namespace korvane

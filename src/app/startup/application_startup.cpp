@@ -124,10 +124,10 @@ void ApplicationStartup::CheckDataFolders() {
   const auto warnings = CheckDataFolderTable(
       [](const void* c, std::string_view path) {
         const auto* folder = static_cast<const ProgramFolder*>(c);
-        FileSpec spec;
-        if (folder->MakeFileSpec(path, spec) != 0) return false;
+        FileSpec fileSpec;
+        if (folder->MakeFileSpec(path, fileSpec) != 0) return false;
         std::error_code ignored;
-        return std::filesystem::is_regular_file(spec.hostPath, ignored);
+        return std::filesystem::is_regular_file(fileSpec.hostPath, ignored);
       },
       &state_.programFolder);
   for (const std::string& w : warnings) state_.windows.alerts.Show(w);
