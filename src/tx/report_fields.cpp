@@ -1,5 +1,7 @@
 #include "tx/report_fields.hpp"
 
+#include "core/coordinates.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,12 +11,9 @@ namespace {
 
 constexpr std::int64_t kEquatorY = 32'400'000;
 constexpr std::int64_t kGreenwichX = 64'800'000;
-constexpr std::int32_t kMaxX = 129'600'000;
-constexpr std::int32_t kMaxY = 64'800'000;
 constexpr std::int64_t kUnitsPerDegree = 360'000;
 constexpr std::int64_t kUnitsPerMinute = 6'000;
 constexpr std::int64_t kUnitsPerSecond = 100;
-constexpr double kUnitsPerDegreeF = 360'000.0;
 
 // Degrees, minutes and hundredths of a minute of a distance from the
 // equator or the meridian, in hundredths of an arc-second.
@@ -25,13 +24,6 @@ std::string AngleText(const char* format, std::int64_t units, char hemisphere) {
   char text[48];
   std::snprintf(text, sizeof text, format, degrees, minutes, seconds * 100 / 60, hemisphere);
   return text;
-}
-
-// The whole part of a non-negative step of the locator and its fraction.
-int TakeWhole(double& value) {
-  const int whole = static_cast<int>(value);
-  value -= whole;
-  return whole;
 }
 
 }  // namespace
@@ -46,33 +38,6 @@ std::string ReportLongitudeText(std::int32_t longitude) {
   const std::int64_t x = longitude;
   return x <= kGreenwichX ? AngleText("%03ld%02ld.%02ld%c", kGreenwichX - x, 'W')
                           : AngleText("%03ld%02ld.%02ld%c", x - kGreenwichX, 'E');
-}
-
-std::string MaidenheadLocator(std::int32_t longitude, std::int32_t latitude) {
-  // Outside the coordinate range the letters would leave "A" to "R".
-  if (longitude < 0 || longitude > kMaxX || latitude < 0 || latitude > kMaxY) return {};
-  double lat = static_cast<double>(kEquatorY - latitude) / kUnitsPerDegreeF;
-  double lon = static_cast<double>(longitude - kGreenwichX) / kUnitsPerDegreeF;
-  while (lon >= 360) lon -= 360;
-  if (lon >= 180) lon -= 360;
-  // The nudge keeps a position exactly on a line in the square east and
-  // north of it, whatever the rounding of the divisions.
-  lat += 0.000001;
-  lon += 0.000001;
-  std::string locator(kLocatorLength, ' ');
-  double a = lon * 0.05 + 9;
-  locator[0] = static_cast<char>('A' + TakeWhole(a));
-  a *= 10;
-  locator[2] = static_cast<char>('0' + TakeWhole(a));
-  a *= 24;
-  locator[4] = static_cast<char>('A' + TakeWhole(a));
-  double b = lat * 0.1 + 9;
-  locator[1] = static_cast<char>('A' + TakeWhole(b));
-  b *= 10;
-  locator[3] = static_cast<char>('0' + TakeWhole(b));
-  b *= 24;
-  locator[5] = static_cast<char>('A' + TakeWhole(b));
-  return locator;
 }
 
 std::string LocationTrailer(std::string_view state, std::string_view county, std::string_view city) {
@@ -96,7 +61,7 @@ std::string VersionTrailer(int systemTypeCode) {
 }
 
 bool IsValidPosition(std::int32_t longitude, std::int32_t latitude) {
-  return longitude > 0 && longitude < kMaxX && latitude > 0 && latitude < kMaxY;
+  return longitude > 0 && longitude < kXMax && latitude > 0 && latitude < kYMax;
 }
 
 std::string VersionDestination(const OwnReportValues& values) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/maidenhead.hpp"
 #include "tx/own_report_values.hpp"
 
 namespace korvane {
@@ -31,10 +32,6 @@ std::string ReportLatitudeText(std::int32_t latitude);
 // «07201.75W»: "%03ld%02ld.%02ld%c", the same rule for the internal
 // longitude; "W" up to 64 800 000, else "E".
 std::string ReportLongitudeText(std::int32_t longitude);
-
-// «FN20XR»: the six-character Maidenhead locator of an internal position,
-// subsquare letters in upper case.
-std::string MaidenheadLocator(std::int32_t longitude, std::int32_t latitude);
 
 // «-NJMIDTrenton »: a hyphen, the first 2 characters of the state, the first
 // 3 of the county and the city cut and padded to 8 ("%-8s"); nothing after

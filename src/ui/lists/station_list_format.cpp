@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/coordinates.hpp"
+#include "core/maidenhead.hpp"
 
 namespace korvane {
 
@@ -86,17 +87,7 @@ std::string ShownLongitudeText(std::int32_t x) {
 }
 
 std::string GridSquareText(std::int32_t x, std::int32_t y) {
-  const double lon = static_cast<double>(x - kListMeridianX) / kListUnitsPerDegree + 180.0;
-  const double lat = static_cast<double>(kListEquatorY - y) / kListUnitsPerDegree + 90.0;
-  if (lon < 0 || lon >= 360 || lat < 0 || lat >= 180) return {};
-  std::string g(6, ' ');
-  g[0] = static_cast<char>('A' + static_cast<int>(lon / 20));
-  g[1] = static_cast<char>('A' + static_cast<int>(lat / 10));
-  g[2] = static_cast<char>('0' + static_cast<int>(std::fmod(lon, 20) / 2));
-  g[3] = static_cast<char>('0' + static_cast<int>(std::fmod(lat, 10)));
-  g[4] = static_cast<char>('a' + static_cast<int>(std::fmod(lon, 2) * 12));
-  g[5] = static_cast<char>('a' + static_cast<int>(std::fmod(lat, 1) * 24));
-  return g;
+  return MaidenheadLocator(x, y, SubsquareCase::Lower);
 }
 
 std::string UtmText(std::int32_t x, std::int32_t y) {
