@@ -1,19 +1,9 @@
 #include "app/sound/wave_file.hpp"
 
+#include "app/logging/little_endian.hpp"
+
 namespace korvane {
 namespace {
-
-std::uint32_t Le32(std::string_view b, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-
-std::uint16_t Le16(std::string_view b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                    static_cast<unsigned char>(b[at + 1]) << 8);
-}
 
 constexpr std::uint16_t kPcmFormat = 1;
 constexpr std::size_t kFmtChunkLength = 16;
@@ -29,14 +19,14 @@ std::optional<WaveSound> ReadWaveFile(std::string_view bytes) {
   std::size_t at = 12;
   while (bytes.size() - at >= 8) {
     const std::string_view id = bytes.substr(at, 4);
-    const std::uint64_t length = Le32(bytes, at + 4);
+    const std::uint64_t length = GetLittle32(bytes, at + 4);
     const std::size_t body = at + 8;
     if (length > bytes.size() - body) return std::nullopt;  // a chunk past the end of the file
     if (id == "fmt ") {
-      if (length < kFmtChunkLength || Le16(bytes, body) != kPcmFormat) return std::nullopt;
-      sound.channels = Le16(bytes, body + 2);
-      sound.sampleRate = Le32(bytes, body + 4);
-      sound.bitsPerSample = Le16(bytes, body + 14);
+      if (length < kFmtChunkLength || GetLittle16(bytes, body) != kPcmFormat) return std::nullopt;
+      sound.channels = GetLittle16(bytes, body + 2);
+      sound.sampleRate = GetLittle32(bytes, body + 4);
+      sound.bitsPerSample = GetLittle16(bytes, body + 14);
       haveFormat = true;
     } else if (id == "data") {
       if (!haveFormat) return std::nullopt;
