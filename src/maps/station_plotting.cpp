@@ -493,7 +493,6 @@ void DrawTrack(Canvas& canvas, const MapView& view, const Station& s) {
   canvas.ForeColour(kPaletteBlack);
 }
 
-namespace {
 std::string LatLonText(const char* label, double degrees, char positive, char negative) {
   const double a = std::fabs(degrees);
   const long d = static_cast<long>(a);
@@ -503,7 +502,6 @@ std::string LatLonText(const char* label, double degrees, char positive, char ne
   std::snprintf(t, sizeof t, "%s %3ld %02ld' %02ld\"%c ", label, d, m, sec, degrees >= 0 ? positive : negative);
   return t;
 }
-}  // namespace
 
 std::array<std::string, 6> TrackPointDetails(const TrackPoint& p, InternalPoint own) {
   std::array<std::string, 6> lines;

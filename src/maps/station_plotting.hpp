@@ -106,6 +106,10 @@ void DrawTrack(Canvas& canvas, const MapView& view, const Station& station);
 // One segment of a track, from point i to point i + 1 (2-pixel pen).
 void DrawTrackSegment(Canvas& canvas, const MapView& view, const Station& station, std::size_t i);
 
+// «Lat  49 03' 30"N »: a label, whole degrees, minutes and seconds
+// (truncated) and the hemisphere letter, as the map strips show positions.
+std::string LatLonText(const char* label, double degrees, char positive, char negative);
+
 // The information strip while the selected station's track is replayed:
 // line 1 latitude, 2 longitude, 3 "Altitude %ld" (when not 0), 4 "Cse %3d
 // Spd %3d" (when either is not 0), 5 "Dist: %ld mi  %3d" from the own

@@ -33,15 +33,6 @@ enum MapButton : int { kHomeButton, kZoomInButton, kZoomOutButton, kLabelsButton
 // The short captions the strip's buttons carry.
 constexpr const char* kButtonCaption[kMapButtonCount] = {"Home", "+", "-", "Lbl", "L+", "L-", "Sym", "WX"};
 
-std::string DmsText(const char* label, double degrees, char positive, char negative) {
-  const double a = std::fabs(degrees);
-  const long d = static_cast<long>(a);
-  const long m = static_cast<long>((a - d) * 60);
-  const long s = static_cast<long>(((a - d) * 60 - m) * 60);
-  char text[48];
-  std::snprintf(text, sizeof text, "%s %3ld %02ld' %02ld\"%c ", label, d, m, s, degrees >= 0 ? positive : negative);
-  return text;
-}
 
 }  // namespace
 
@@ -145,10 +136,10 @@ void CMapWindow::ShowMapInformation() {
                 info_.creator.c_str(), date.month, date.day, date.year, static_cast<long>(data_.points.size()),
                 static_cast<long>(data_.labels.size()), type.c_str());
   infoLines_[0] = text;
-  infoLines_[1] = DmsText("Lat", LatitudeFromY(info_.north), 'N', 'S');
-  infoLines_[2] = DmsText("Lon", LongitudeFromX(info_.west), 'E', 'W');
-  infoLines_[3] = DmsText("Lat", LatitudeFromY(info_.south), 'N', 'S');
-  infoLines_[4] = DmsText("Lon", LongitudeFromX(info_.east), 'E', 'W');
+  infoLines_[1] = LatLonText("Lat", LatitudeFromY(info_.north), 'N', 'S');
+  infoLines_[2] = LatLonText("Lon", LongitudeFromX(info_.west), 'E', 'W');
+  infoLines_[3] = LatLonText("Lat", LatitudeFromY(info_.south), 'N', 'S');
+  infoLines_[4] = LatLonText("Lon", LongitudeFromX(info_.east), 'E', 'W');
   infoLines_[5] = info_.fileName;
 }
 
@@ -283,8 +274,8 @@ void CMapWindow::DrawInformationStrip(Canvas& canvas) {
 
 void CMapWindow::ShowPointInfo(Point p) {
   const InternalPoint m = PixelToMapPoint(p);
-  infoLines_[1] = DmsText("Lat", LatitudeFromY(m.y), 'N', 'S');
-  infoLines_[2] = DmsText("Lon", LongitudeFromX(m.x), 'E', 'W');
+  infoLines_[1] = LatLonText("Lat", LatitudeFromY(m.y), 'N', 'S');
+  infoLines_[2] = LatLonText("Lon", LongitudeFromX(m.x), 'E', 'W');
   ShowStatus(infoLines_[1], 1, 0);
   ShowStatus(infoLines_[2], 2, 0);
 }
