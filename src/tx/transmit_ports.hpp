@@ -10,9 +10,9 @@
 
 namespace korvane {
 
-class TncPorts {
+class TransmitPorts {
  public:
-  virtual ~TncPorts() = default;
+  virtual ~TransmitPorts() = default;
   // Whether the port of this role (HF or VHF TNC, GPS, weather station,
   // direction finder) is open.
   virtual bool IsOpen(PortRole role) const = 0;
