@@ -4,5 +4,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/install-packages.sh"
-"$top/scripts/configure-and-build.sh" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A user's build never stops on a newer compiler's new warning.
+"$top/scripts/configure-and-build.sh" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_WARNINGS_AS_ERRORS=OFF
 exec "$top/build/apps/korvane/korvane" "$@"

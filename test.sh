@@ -5,10 +5,10 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 build="$top/build"
-extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=OFF)
+extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=OFF -DKORVANE_WARNINGS_AS_ERRORS=ON)
 for arg in "$@"; do
   case "$arg" in
-    --sanitize) build="$top/build-sanitize"; extra=(-DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON) ;;
+    --sanitize) build="$top/build-sanitize"; extra=(-DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_WARNINGS_AS_ERRORS=ON) ;;
     *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
   esac
 done

@@ -5,6 +5,8 @@ function(korvane_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
   if(sources)
     add_library(korvane_${name} STATIC ${sources})
+    # The Qt-free libraries also keep shadowing and narrowing conversions out.
+    target_compile_options(korvane_${name} PRIVATE ${KORVANE_STRICT_WARNINGS})
     target_include_directories(korvane_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     set(links)
     foreach(dep IN LISTS ARGN)

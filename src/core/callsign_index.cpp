@@ -18,8 +18,8 @@ CallsignIndex::CallsignIndex(std::size_t capacity)
 std::uint64_t CallsignIndex::Hash(std::string_view callsign) {
   // FNV-1a over the bytes; callsigns are short.
   std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : callsign) {
-    h ^= c;
+  for (char byte : callsign) {
+    h ^= static_cast<unsigned char>(byte);
     h *= 1099511628211ull;
   }
   return h ^ (h >> 29);

@@ -17,7 +17,7 @@ struct FieldEnds {
   constexpr FieldEnds() {
     for (int b = 0; b < 32; ++b) ends[b] = true;
     for (int b = 128; b < 256; ++b) ends[b] = true;
-    for (unsigned char c : {' ', ',', '/', ':', '>', '*'}) ends[c] = true;
+    for (char c : {' ', ',', '/', ':', '>', '*'}) ends[static_cast<unsigned char>(c)] = true;
   }
 };
 constexpr FieldEnds kFieldEnds;

@@ -160,7 +160,7 @@ bool ReadFixedBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& da
 
   // Labels follow the whole point block as the header counts it.
   const std::int64_t labelStart =
-      static_cast<std::int64_t>(kMapHeaderSize) + std::int64_t{info.pointCount} * kFixedPointRecordSize;
+      static_cast<std::int64_t>(kMapHeaderSize) + std::int64_t{info.pointCount} * static_cast<std::int64_t>(kFixedPointRecordSize);
   for (std::int64_t i = 0; i < info.labelCount; ++i) {
     const std::int64_t at64 = labelStart + i * static_cast<std::int64_t>(kFixedLabelRecordSize);
     if (at64 > static_cast<std::int64_t>(bytes.size()) ||
@@ -204,10 +204,10 @@ bool ReadCompBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& dat
 
   // The label block: at most label count x 44 bytes, never beyond the file.
   const std::int64_t labelStart =
-      static_cast<std::int64_t>(kMapHeaderSize) + std::int64_t{info.pointCount} * kCompPointRecordSize;
+      static_cast<std::int64_t>(kMapHeaderSize) + std::int64_t{info.pointCount} * static_cast<std::int64_t>(kCompPointRecordSize);
   if (info.labelCount <= 0 || labelStart >= static_cast<std::int64_t>(bytes.size())) return true;
   const std::int64_t blockSize = std::min<std::int64_t>(
-      std::int64_t{info.labelCount} * kFixedLabelRecordSize, static_cast<std::int64_t>(bytes.size()) - labelStart);
+      std::int64_t{info.labelCount} * static_cast<std::int64_t>(kFixedLabelRecordSize), static_cast<std::int64_t>(bytes.size()) - labelStart);
   const BigEndianBytes block(bytes.view().substr(static_cast<std::size_t>(labelStart),
                                                  static_cast<std::size_t>(blockSize)));
   std::size_t at = 0;

@@ -496,8 +496,9 @@ void DrawTrack(Canvas& canvas, const MapView& view, const Station& s) {
 std::string LatLonText(const char* label, double degrees, char positive, char negative) {
   const double a = std::fabs(degrees);
   const long d = static_cast<long>(a);
-  const long m = static_cast<long>((a - d) * 60);
-  const long sec = static_cast<long>(((a - d) * 60 - m) * 60);
+  const double minutes = (a - static_cast<double>(d)) * 60;
+  const long m = static_cast<long>(minutes);
+  const long sec = static_cast<long>((minutes - static_cast<double>(m)) * 60);
   char t[48];
   std::snprintf(t, sizeof t, "%s %3ld %02ld' %02ld\"%c ", label, d, m, sec, degrees >= 0 ? positive : negative);
   return t;
@@ -563,8 +564,9 @@ std::array<std::string, 6> StationDetails(const Station& s) {
     auto dms = [&](double degrees, char positive, char negative, const char* label) {
       const double a = std::fabs(degrees);
       const long d = static_cast<long>(a);
-      const long m = static_cast<long>((a - d) * 60);
-      const long sec = static_cast<long>(((a - d) * 60 - m) * 60);
+      const double minutes = (a - static_cast<double>(d)) * 60;
+      const long m = static_cast<long>(minutes);
+      const long sec = static_cast<long>((minutes - static_cast<double>(m)) * 60);
       char t[48];
       std::snprintf(t, sizeof t, "%s %3ld %02ld' %02ld\"%c ", label, d, m, sec, degrees >= 0 ? positive : negative);
       return std::string(t);

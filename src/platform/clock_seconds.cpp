@@ -54,7 +54,7 @@ DateTimeRecord SecondsToDate(ClockSeconds seconds) {
   }
   int month = 1;
   for (; month < 12; ++month) {
-    std::uint32_t monthDays = kMonthDays[month - 1] + ((month == 2 && IsLeap(year)) ? 1 : 0);
+    std::uint32_t monthDays = static_cast<std::uint32_t>(kMonthDays[month - 1]) + ((month == 2 && IsLeap(year)) ? 1u : 0u);
     if (days < monthDays) break;
     days -= monthDays;
   }

@@ -253,18 +253,18 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
   table.Register(kCmdDeadReckoning, {[this](const CommandInvocation&) { deadReckoning = !deadReckoning; },
                                      {},
                                      [this] { return deadReckoning; }});
-  struct Switch {
+  struct OptionSwitch {
     int command;
     bool& (*field)(CMapWindow&);
   };
-  const Switch switches[] = {
+  const OptionSwitch switches[] = {
       {kCmdStationCallSigns, [](CMapWindow& w) -> bool& { return w.stationOptions().callSigns; }},
       {kCmdStationIcons, [](CMapWindow& w) -> bool& { return w.stationOptions().icons; }},
       {kCmdMapLabels, [](CMapWindow& w) -> bool& { return w.mapOptions().mapLabels; }},
       {kCmdMapSymbols, [](CMapWindow& w) -> bool& { return w.mapOptions().mapSymbols; }},
       {kCmdFilledPolygons, [](CMapWindow& w) -> bool& { return w.mapOptions().filledPolygons; }},
   };
-  for (const Switch& s : switches) {
+  for (const OptionSwitch& s : switches) {
     auto field = s.field;
     table.Register(s.command, {[this, field](const CommandInvocation&) { ToggleOnWindows(field); },
                                {},

@@ -371,7 +371,7 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
         for (std::size_t i = 0; i < count; ++i) {
           if (i + 1 < count) DrawTrackSegment(*canvas, view_, s, i);
           const auto lines = TrackPointDetails(s.buffers.track[i], own);
-          for (int k = 1; k < kMapInfoLines; ++k) infoLines_[static_cast<std::size_t>(k)] = lines[static_cast<std::size_t>(k)];
+          for (std::size_t line = 1; line < std::size_t{kMapInfoLines}; ++line) infoLines_[line] = lines[line];
           canvas->TextSize(12);
           DrawInformationStrip(*canvas);
           if (slow) system_.Delay(kTrackReplayTicks);
