@@ -1,28 +1,28 @@
 #include "tx/position_report.hpp"
 
+#include "tx/air_text_sanitiser.hpp"
 #include "tx/report_fields.hpp"
+#include "tx/report_line.hpp"
 
 namespace korvane {
 
 std::string FixedPositionReport(const OwnReportValues& values) {
-  std::string report = "=";
-  report += ReportLatitudeText(values.latitude);
-  report += values.symbolTable;
-  report += ReportLongitudeText(values.longitude);
-  report += values.symbolCode;
+  std::string head = "=";
+  head += ReportLatitudeText(values.latitude);
+  head += values.symbolTable;
+  head += ReportLongitudeText(values.longitude);
+  head += values.symbolCode;
   if (values.phgDigits[0] != '\0') {
-    report += "PHG";
-    report.append(values.phgDigits.begin(), values.phgDigits.end());
-    report += '/';
+    head += "PHG";
+    head.append(values.phgDigits.begin(), values.phgDigits.end());
+    head += '/';
   } else {
-    report += ' ';
+    head += ' ';
   }
-  report += values.positComment;
-  report += ' ';
-  report += LocationTrailer(values.state, values.county, values.city);
-  report += VersionTrailer(values.systemTypeCode);
-  report += '\r';
-  return report;
+  std::string tail = " ";
+  tail += LocationTrailer(values.state, values.county, values.city);
+  tail += VersionTrailer(values.systemTypeCode);
+  return FitReportLine(head, SanitiseAirText(values.positComment), tail);
 }
 
 }  // namespace korvane

@@ -12,7 +12,9 @@ namespace korvane {
 // the carriage return: "=", latitude text, table, longitude text, code, then
 // with PHG "PHG", the four digits and "/", without PHG a space; then the
 // posit comment, a space, the location trailer and the version trailer.
-// The line is as long as its parts: a long posit comment is never cut.
+// The comment goes out without control bytes or stream switches; a comment
+// of the 127 characters the settings hold fits whole, and only a comment
+// that would carry the line past its limit (report_line.hpp) is cut.
 std::string FixedPositionReport(const OwnReportValues& values);
 
 }  // namespace korvane
