@@ -1,7 +1,9 @@
 #include "tx/tnc_files.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/text_file.hpp"
 
@@ -13,7 +15,10 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// A folder of the name opens too on Linux, but is no command file.
 bool CanOpen(const FileSpec& spec) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(spec.hostPath, ec)) return false;
   const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(spec.hostPath.c_str(), "rb"));
   return f != nullptr;
 }

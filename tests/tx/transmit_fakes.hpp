@@ -11,7 +11,9 @@
 
 #include "platform/clock.hpp"
 #include "platform/clock_seconds.hpp"
-#include "support/core_fakes.hpp"
+#include "core/packet_history.hpp"
+#include "core/reception_effects.hpp"
+#include "core/reception_state.hpp"
 #include "tx/tnc_port_closing.hpp"
 #include "tx/transmit_context.hpp"
 
