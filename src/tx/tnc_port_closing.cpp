@@ -14,6 +14,12 @@ void CloseTncPort(TransmitContext& context, TransmitPortCloser& closer, PortRole
   closer.ClosePort(port);
 }
 
+void CloseTncPortsWithoutSequence(TransmitPortCloser& closer, const TransmitPorts& ports) {
+  for (const PortRole port : {PortRole::HfTnc, PortRole::VhfTnc}) {
+    if (ports.IsOpen(port)) closer.ClosePort(port);
+  }
+}
+
 void CloseAllPorts(TransmitContext& context, TransmitPortCloser& closer) {
   bool kissExitSent = false;
   auto leaveKiss = [&](PortRole port, Switch leave) {

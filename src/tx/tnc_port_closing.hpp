@@ -18,6 +18,9 @@ class TransmitPortCloser {
 // menu item chosen while it is open).
 void CloseTncPort(TransmitContext& context, TransmitPortCloser& closer, PortRole port);
 
+// "Close TNC": both TNC ports closed when open, without any sequence.
+void CloseTncPortsWithoutSequence(TransmitPortCloser& closer, const TransmitPorts& ports);
+
 // "Close All ports": first the KISS exit to each open TNC whose
 // leave-KISS-on-close switch is set (VHF, then HF, then a pause of 10 units
 // when either was sent); then HF and VHF with their closing sequences; then

@@ -204,6 +204,21 @@ TEST(TncPortClosing, WithoutKissSwitchesOnlyTheOpenPortsAreClosed) {
   EXPECT_EQ(rig.clock.delayedTicks(), 110);  // the closing sequence alone
 }
 
+TEST(TncPortClosing, OneTncPortOrBothWithoutSequence) {
+  TransmitRig rig;
+  rig.ports.SetOpen(PortRole::HfTnc);
+  rig.ports.SetOpen(PortRole::VhfTnc);
+  rig.ports.SetOpen(PortRole::Gps);
+  CloseTncPort(rig.context, rig.ports, PortRole::VhfTnc);
+  EXPECT_EQ(rig.ports.Transcript(), (Lines{"V>\x03\x03\x03", "(30)", "V>\r", "(20)", "V>btext !CLOSE\r\r", "(20)",
+                                           "V>BE E 240\r", "(40)", "close V"}));
+  rig.Forget();
+  CloseTncPort(rig.context, rig.ports, PortRole::VhfTnc);  // no longer open: nothing
+  CloseTncPortsWithoutSequence(rig.ports, rig.ports);
+  EXPECT_EQ(rig.ports.Transcript(), (Lines{"close H"}));
+  EXPECT_TRUE(rig.ports.IsOpen(PortRole::Gps));
+}
+
 TEST(TncConnectionWatch, PromptsAndConnections) {
   const Lines recover = {"V>\x03", "(10)", "V>conv\r", "(5)"};
   const Lines disconnect = {"V>Connections not supported, Disconnecting\r", "(5)", "V>\x03", "(10)", "V>dis\r",
