@@ -1,0 +1,89 @@
+#include "tx/tnc_files.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/text_file.hpp"
+
+namespace korvane {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A folder of the name opens too on Linux, but is no command file.
+bool CanOpen(const FileSpec& spec) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(spec.hostPath, ec)) return false;
+  const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(spec.hostPath.c_str(), "rb"));
+  return f != nullptr;
+}
+
+bool IsComment(std::string_view line) { return !line.empty() && (line.front() == '!' || line.front() == '*'); }
+
+}  // namespace
+
+std::vector<std::string_view> TncFileNames(TncFileKind kind) {
+  switch (kind) {
+    case TncFileKind::VhfInit: return {"InitVHF.TNC", "INITTAPR.TNC", "INITAEA.TNC"};
+    case TncFileKind::VhfExit: return {"ExitVHF.TNC", "RESTORE.TNC"};
+    case TncFileKind::HfInit: return {"InitHF.TNC", "INITTAPR.TNC", "INITAEA.TNC"};
+    case TncFileKind::HfExit: return {"ExitHF.TNC", "RESTORE.TNC"};
+  }
+  return {};
+}
+
+TncFileKind InitFileOf(PortRole port) {
+  return port == PortRole::HfTnc ? TncFileKind::HfInit : TncFileKind::VhfInit;
+}
+
+TncFileKind ExitFileOf(PortRole port) {
+  return port == PortRole::HfTnc ? TncFileKind::HfExit : TncFileKind::VhfExit;
+}
+
+TncFiles LocateTncFiles(const ProgramFolder& folder) {
+  TncFiles located;
+  for (int k = 0; k < kTncFileKinds; ++k) {
+    const auto kind = static_cast<TncFileKind>(k);
+    for (const std::string_view name : TncFileNames(kind)) {
+      FileSpec spec;
+      // A name the folder cannot make a path of is simply not found.
+      if (folder.MakeFileSpec(name, spec) != file_error::kNone || !CanOpen(spec)) continue;
+      located[kind] = {true, spec};
+      break;
+    }
+  }
+  return located;
+}
+
+std::vector<std::string> TncFileCommands(std::string_view text) {
+  std::vector<std::string> commands;
+  std::string line;
+  auto finish = [&] {
+    if (!line.empty() && !IsComment(line) && line.size() <= kMaxTncFileLineLength) commands.push_back(line);
+    line.clear();
+  };
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') {
+      finish();
+    } else {
+      line += c;
+    }
+  }
+  finish();
+  return commands;
+}
+
+FileError ReadTncFileCommands(const FileSpec& file, std::vector<std::string>& commands) {
+  commands.clear();
+  std::string text;
+  if (const FileError read = ReadWholeFile(file.hostPath, text); read != file_error::kNone) return read;
+  commands = TncFileCommands(text);
+  return file_error::kNone;
+}
+
+}  // namespace korvane
