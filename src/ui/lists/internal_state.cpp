@@ -192,7 +192,7 @@ class InternalStateWindow final : public CListWindow {
   InternalStateWindow(ListServices& services, InternalStateView::SnapshotSource source)
       : CListWindow(services, "Internal State", kSubInternalState) {
     SetView(std::make_unique<InternalStateView>(*this, services, std::move(source)));
-    SetMenuItem(kInternalStateMenuItem);
+    SetMenuItem(kCmdInternalState);
   }
 };
 
