@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/coordinates.hpp"
+#include "core/list_kinds.hpp"
 #include "platform/four_char_code.hpp"
 
 namespace korvane {
@@ -28,23 +29,8 @@ inline constexpr int kProximityDanger = 6006;
 inline constexpr int kHighWindAlarm = 8000;
 }  // namespace sound_event
 
-// List kinds of the list refresh notice (always sent under the class 'LIST').
-namespace list_kind {
-inline constexpr FourCharCode kListClass = FourCC("LIST");
-inline constexpr FourCharCode kStationList = FourCC("STAL");
-inline constexpr FourCharCode kPositionList = FourCC("POSL");
-inline constexpr FourCharCode kWhenHeardList = FourCC("WHNL");
-inline constexpr FourCharCode kWeatherList = FourCC("WXXL");
-inline constexpr FourCharCode kShelterList = FourCC("SHTL");
-inline constexpr FourCharCode kHurricaneList = FourCC("HURL");
-inline constexpr FourCharCode kFlaggedList = FourCC("FLGL");
-inline constexpr FourCharCode kTrackList = FourCC("TRKL");
-inline constexpr FourCharCode kTcpIpList = FourCC("TCPL");
-inline constexpr FourCharCode kMicEList = FourCC("MICL");
-inline constexpr FourCharCode kRdfList = FourCC("RDFL");
-inline constexpr FourCharCode kPathList = FourCC("PTHL");
-inline constexpr FourCharCode kTelemetry = FourCC("TELM");
-}  // namespace list_kind
+// The list kinds of the list refresh notice (always sent under the class
+// 'LIST') are in core/list_kinds.hpp.
 
 class ReceptionEffects {
  public:

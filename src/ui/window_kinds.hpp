@@ -1,15 +1,17 @@
 // Window kinds and sub-kinds: four-character codes that identify a window in
 // the registry, in the window-configuration file and in the window-location
-// table.
+// table. The list class and the list kinds that reception notices name are
+// defined once in core/list_kinds.hpp; the names here refer to them.
 #pragma once
 
+#include "core/list_kinds.hpp"
 #include "platform/four_char_code.hpp"
 
 namespace korvane {
 
 // Kinds.
 inline constexpr FourCharCode kKindMap = FourCC("MAPW");
-inline constexpr FourCharCode kKindList = FourCC("LIST");
+inline constexpr FourCharCode kKindList = list_kind::kListClass;
 inline constexpr FourCharCode kKindText = FourCC("TEXT");
 inline constexpr FourCharCode kKindTerminal = FourCC("TERM");
 inline constexpr FourCharCode kKindGraph = FourCC("GRPH");
@@ -17,18 +19,18 @@ inline constexpr FourCharCode kKindWeatherDisplay = FourCC("WXMN");
 inline constexpr FourCharCode kKindDialog = FourCC("DLOG");
 
 // List sub-kinds.
-inline constexpr FourCharCode kSubStationList = FourCC("STAL");
-inline constexpr FourCharCode kSubPositionList = FourCC("POSL");
-inline constexpr FourCharCode kSubWhenHeardList = FourCC("WHNL");
-inline constexpr FourCharCode kSubWeatherList = FourCC("WXXL");
-inline constexpr FourCharCode kSubShelterList = FourCC("SHTL");
-inline constexpr FourCharCode kSubHurricaneList = FourCC("HURL");
-inline constexpr FourCharCode kSubFlaggedList = FourCC("FLGL");
-inline constexpr FourCharCode kSubTrackList = FourCC("TRKL");
-inline constexpr FourCharCode kSubTcpList = FourCC("TCPL");
-inline constexpr FourCharCode kSubMicEList = FourCC("MICL");
-inline constexpr FourCharCode kSubRdfList = FourCC("RDFL");
-inline constexpr FourCharCode kSubPathList = FourCC("PTHL");
+inline constexpr FourCharCode kSubStationList = list_kind::kStationList;
+inline constexpr FourCharCode kSubPositionList = list_kind::kPositionList;
+inline constexpr FourCharCode kSubWhenHeardList = list_kind::kWhenHeardList;
+inline constexpr FourCharCode kSubWeatherList = list_kind::kWeatherList;
+inline constexpr FourCharCode kSubShelterList = list_kind::kShelterList;
+inline constexpr FourCharCode kSubHurricaneList = list_kind::kHurricaneList;
+inline constexpr FourCharCode kSubFlaggedList = list_kind::kFlaggedList;
+inline constexpr FourCharCode kSubTrackList = list_kind::kTrackList;
+inline constexpr FourCharCode kSubTcpList = list_kind::kTcpIpList;
+inline constexpr FourCharCode kSubMicEList = list_kind::kMicEList;
+inline constexpr FourCharCode kSubRdfList = list_kind::kRdfList;
+inline constexpr FourCharCode kSubPathList = list_kind::kPathList;
 inline constexpr FourCharCode kSubMessageList = FourCC("MSGL");
 inline constexpr FourCharCode kSubNtsList = FourCC("NTSL");
 inline constexpr FourCharCode kSubHistoryList = FourCC("HISL");

@@ -33,6 +33,10 @@ class StationListTest : public ::testing::Test {
     return FindStation(rig.state.stations, line.substr(0, gt));
   }
   Station& S(int index) { return rig.state.stations[index]; }
+  void SetPlace(int index, std::string_view state, std::string_view county) {
+    S(index).state = state;
+    S(index).county = county;
+  }
   std::unique_ptr<StationListView> List(FourCharCode subKind) {
     return std::make_unique<StationListView>(*FindStationListMember(subKind), effects, services);
   }
@@ -374,6 +378,119 @@ TEST_F(StationListTest, ShelterListShowsTheShelterValues) {
   RecordingCanvas canvas;
   list->DoUpdate(canvas, Rect{0, 0, 300, 600});
   EXPECT_TRUE(canvas.HasText("Total Shelters = 1"));
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Each member's copied line, field by field: a column whose text lands in
+// another column's place shows here.
+TEST_F(StationListTest, LineTextOfEachMemberFollowsItsColumns) {
+  const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W>");
+  Station& s = S(i);
+  s.packetsHeard = 5;
+  s.distance = 12;
+  s.altitude = 350;
+  s.trackCount = 3;
+  s.course = 90;
+  s.speed = 45;
+  s.trackDistance = 7;
+  s.trackColour = 4;
+  s.idText = "ID";
+  s.statusText = "st";
+  s.version = 217;
+  s.softwareCode = software_code::kMac;
+  s.movementAlarm = 'A';
+  s.micEStatus = 1;
+  s.dfBearing = 45;
+  s.dfQuality = 7;
+  s.dfTolerance = 12;
+  s.weatherAlarmCount = 2;
+  s.stormType = 3;
+  s.stormWind = 80;
+  s.stormGust = 95;
+  s.pressure = 10130;
+  s.stormRadii = {10, 20, 30};
+  s.stormText = "quads";
+  const std::string heard = ListTimeText(s.lastHeard);
+  ASSERT_FALSE(heard.empty());
+  struct Row {
+    const char* name;
+    FourCharCode subKind;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"position", kSubPositionList,
+       "K1AAA\t" + heard + "\t       \tFN31ma\t41 00.00N\t073 00.00W\t  350\t12\t\t18T 668207 4540683\t\t"},
+      {"track", kSubTrackList, "K1AAA\t" + heard + "\t   5\t   3\t 90\t 45\t  350\t      7\t      0\t12\tRed\tID\t"},
+      {"flagged", kSubFlaggedList, "K1AAA\t" + heard + "\t   5\t12\t217\tMac\tID"},
+      {"mic_e", kSubMicEList, "K1AAA\t" + heard + "\t   5\t   3\t 90\t 45\t      7\t12\tA\tEnroute st"},
+      {"rdf", kSubRdfList, "K1AAA\t" + heard + "\t045\t  7\t 12\t12\tst"},
+      {"shelter_without_data", kSubShelterList, "K1AAA\t\t\t\t\t\t\t\t\t\t12\t   2\tst\t"},
+      {"hurricane", kSubHurricaneList, "K1AAA\t\t3\t  80\t  95\t1013\t  10\t  20\t  30\t 90\t 45\t12\tquads"},
+      {"tcp_ip", kSubTcpList, "K1AAA\t   5\t" + heard + "\t12\tst\t"},
+  };
+  for (const Row& row : rows) {
+    auto list = List(row.subKind);
+    EXPECT_EQ(list->GetLineText(i, 0), row.text) << row.name;
+  }
+}
+
+// In the master mode "Weather ONLY" the weather list's Call column shows and
+// sorts by the place instead of the call sign.
+TEST_F(StationListTest, WeatherOnlyModeShowsAndSortsTheCallColumnByPlace) {
+  const int k = Hear("K1AAA>APRS:!4100.00N/07300.00W_225/007g014t058");
+  const int w = Hear("W2BBB>APRS:!4000.00N/07400.00W_090/003g005t061");
+  SetPlace(k, "NY", "ALB");
+  SetPlace(w, "CT", "FAI");
+  auto list = List(kSubWeatherList);
+  ASSERT_EQ(list->lines().lineCount(), 2);
+  list->SortBy(1);
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1AAA", "W2BBB"}));
+  EXPECT_EQ(list->ColumnTexts(S(w))[1], "W2BBB");
+  services.settings.weatherOnlyMode = true;
+  list->SortBy(1);
+  EXPECT_EQ(Calls(*list), (std::vector<std::string>{"W2BBB", "K1AAA"})) << "state CT before NY";
+  EXPECT_EQ(list->ColumnTexts(S(w))[1], "CT-FAI");
+}
+
+// The when-heard list stacks its texts from the top of its 55-pixel lines;
+// the other lists draw one row on the line's baseline.
+TEST_F(StationListTest, WhenHeardCellsStackTheirTextsFromTheTop) {
+  const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W>");
+  SetPlace(i, "NY", "ALB");
+  S(i).city = "Troy";
+  S(i).idText = "an id";
+  auto list = List(kSubWhenHeardList);
+  RecordingCanvas canvas;
+  list->DrawLine(canvas, i, 0, Rect{100, 0, 155, 900}, DrawPurpose::Screen);
+  // Ascent 10, descent 3: the first row's baseline is 12 below the top, rows 13 apart.
+  const int call = list->columns().edge(1) + 2;
+  struct Expected {
+    std::string text;
+    Point at;
+  };
+  const Expected expected[] = {
+      {"NY-ALB", {call, 112}},
+      {"Troy", {call, 125}},
+      {"K1AAA", {call, 138}},
+      {"   1", {list->columns().edge(2) + 2, 112}},
+      {"an id", {list->columns().edge(5) + 2, 138}},
+  };
+  for (const Expected& e : expected) {
+    const auto* drawn = canvas.FindText(e.text);
+    ASSERT_NE(drawn, nullptr) << e.text;
+    EXPECT_EQ(drawn->at.h, e.at.h) << e.text;
+    EXPECT_EQ(drawn->at.v, e.at.v) << e.text;
+  }
+  RecordingCanvas plain;
+  List(kSubStationList)->DrawLine(plain, i, 0, Rect{100, 0, 116, 900}, DrawPurpose::Screen);
+  const auto* drawnCall = plain.FindText("K1AAA");
+  ASSERT_NE(drawnCall, nullptr);
+  EXPECT_EQ(drawnCall->at.v, 111) << "one row: 2 above the descent";
 }
 
 }  // namespace

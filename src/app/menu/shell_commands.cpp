@@ -122,24 +122,6 @@ void RegisterShellCommands(ApplicationState& state, FrameOperations& frame,
 
 namespace {
 
-struct ListCommand {
-  int command;
-  FourCharCode subKind;
-};
-constexpr ListCommand kStationListCommands[] = {
-    {kCmdStationList, kSubStationList},  {kCmdPositionList, kSubPositionList},
-    {kCmdFlaggedStationList, kSubFlaggedList}, {kCmdWhenHeard, kSubWhenHeardList},
-    {kCmdWeatherList, kSubWeatherList},  {kCmdTrackList, kSubTrackList},
-    {kCmdMicEncList, kSubMicEList},      {kCmdRdfList, kSubRdfList},
-    {kCmdShelterList, kSubShelterList},  {kCmdHurricaneList, kSubHurricaneList},
-};
-
-bool IsStationListKind(FourCharCode subKind) {
-  for (const ListCommand& c : kStationListCommands)
-    if (c.subKind == subKind) return true;
-  return subKind == kSubTcpList;
-}
-
 InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
   const SettingsRecord& s = state.settings;
   InternalStateSnapshot snap;
@@ -179,9 +161,11 @@ InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
 }  // namespace
 
 void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& openers, ReceptionContext& reception) {
-  for (const ListCommand& c : kStationListCommands) {
-    const FourCharCode sub = c.subKind;
-    state.commands.Register(c.command, Handler([&state, sub](const CommandInvocation&) { OpenStationList(state.lists, sub); },
+  // The station lists that a menu item opens, by the item each names.
+  for (const StationListMember& member : StationListMembers()) {
+    if (member.menuItem == 0) continue;
+    const FourCharCode sub = member.subKind;
+    state.commands.Register(member.menuItem, Handler([&state, sub](const CommandInvocation&) { OpenStationList(state.lists, sub); },
                                                {},
                                                [&state, sub] {
                                                  return state.windows.registry.FindWindow(kKindList, sub) != nullptr;
@@ -209,13 +193,14 @@ void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& o
                             state.windows.registry.CloseKind(kKindGraph, kSubStationWeatherChart);
                             ClearStations(reception, OwnStationLine(state.settings));
                             NoticeHistoryTrimmed(state.lists);
-                            for (const ListCommand& c : kStationListCommands) NoticeStationListRefresh(state.lists, c.subKind);
-                            NoticeStationListRefresh(state.lists, kSubTcpList);
+                            for (const StationListMember& member : StationListMembers()) {
+                              NoticeStationListRefresh(state.lists, member.subKind);
+                            }
                             state.windows.registry.MarkAll();
                             RedrawMapWindows(state);
                           }));
   openers.openList = [&state, snapshot](FourCharCode subKind) -> CWindow* {
-    if (IsStationListKind(subKind)) return OpenStationList(state.lists, subKind);
+    if (FindStationListMember(subKind) != nullptr) return OpenStationList(state.lists, subKind);
     if (subKind == kSubHistoryList) return OpenHistoryList(state.lists);
     if (subKind == kSubInternalState) return OpenInternalStateWindow(state.lists, snapshot);
     return nullptr;

@@ -6,6 +6,7 @@
 #include "app/settings/byte_image.hpp"
 #include "app/settings/settings_record.hpp"
 #include "platform/text_file.hpp"
+#include "ui/window_kinds.hpp"
 
 namespace korvane {
 
@@ -140,23 +141,24 @@ AlertTexts WindowConfigAlert(WindowConfigStatus status) {
 
 bool IsConfigurableListKind(FourCharCode subKind) {
   static constexpr std::array<FourCharCode, 13> kKinds = {
-      FourCC("FLGL"), FourCC("HISL"), FourCC("HURL"), FourCC("MAPL"), FourCC("MICL"), FourCC("MSGL"), FourCC("POSL"),
-      FourCC("RDFL"), FourCC("SHTL"), FourCC("STAL"), FourCC("TRKL"), FourCC("WHNL"), FourCC("WXXL")};
+      kSubFlaggedList, kSubHistoryList,   kSubHurricaneList, kSubMapList,      kSubMicEList,
+      kSubMessageList, kSubPositionList,  kSubRdfList,       kSubShelterList,  kSubStationList,
+      kSubTrackList,   kSubWhenHeardList, kSubWeatherList};
   return std::find(kKinds.begin(), kKinds.end(), subKind) != kKinds.end();
 }
 
 WindowConfigAction ClassifyWindowConfigRecord(const WindowConfigRecord& r) {
-  if (r.kind == FourCC("LIST")) {
+  if (r.kind == kKindList) {
     return IsConfigurableListKind(r.subKind) ? WindowConfigAction::OpenList : WindowConfigAction::OpenNothing;
   }
-  if (r.kind == FourCC("GRPH")) {
-    if (r.subKind == FourCC("WXCG")) return WindowConfigAction::OpenWeatherChart;
-    if (r.subKind == FourCC("NMEA")) return WindowConfigAction::OpenNmeaDisplay;
+  if (r.kind == kKindGraph) {
+    if (r.subKind == kSubWeatherChart) return WindowConfigAction::OpenWeatherChart;
+    if (r.subKind == kSubNmeaDisplay) return WindowConfigAction::OpenNmeaDisplay;
     return WindowConfigAction::OpenNothing;
   }
-  if (r.kind == FourCC("WXMN")) return WindowConfigAction::OpenWeatherDisplay;
-  if (r.kind == FourCC("MAPW")) return WindowConfigAction::OpenMap;
-  if (r.kind == FourCC("TEXT") || r.kind == FourCC("TERM") || r.kind == FourCC("DLOG")) {
+  if (r.kind == kKindWeatherDisplay) return WindowConfigAction::OpenWeatherDisplay;
+  if (r.kind == kKindMap) return WindowConfigAction::OpenMap;
+  if (r.kind == kKindText || r.kind == kKindTerminal || r.kind == kKindDialog) {
     return WindowConfigAction::OpenNothing;
   }
   return WindowConfigAction::NotFinished;

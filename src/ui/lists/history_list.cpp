@@ -137,7 +137,7 @@ class HistoryListWindow final : public CListWindow {
  public:
   explicit HistoryListWindow(ListServices& services) : CListWindow(services, "History List", kSubHistoryList) {
     SetView(std::make_unique<HistoryListView>(*this, services));
-    SetMenuItem(kHistoryListMenuItem);
+    SetMenuItem(kCmdHistoryList);
   }
 };
 

@@ -11,10 +11,10 @@
 #include "ui/lists/list_services.hpp"
 #include "ui/lists/list_view.hpp"
 #include "ui/lists/list_window.hpp"
+#include "ui/lists/lists_menu_commands.hpp"
 
 namespace korvane {
 
-inline constexpr int kHistoryListMenuItem = 8212;
 inline constexpr int kHistoryHeaderHeight = 40;
 inline constexpr int kHistoryReservedLines = 10;
 inline constexpr int kHistoryColumnWidth = 1200;

@@ -1,7 +1,9 @@
 #include "ui/lists/internal_state.hpp"
 
 #include <cstdio>
+#include <iterator>
 
+#include "ui/lists/list_text_export.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -149,12 +151,39 @@ InternalStateLine InternalStateLineAt(int index, const InternalStateSnapshot& s)
 
 namespace {
 
+// The columns of the window, drawn and copied in this order.
+enum class InternalStateColumn { Number, Parameter, Value };
+
+struct InternalStateColumnRow {
+  const char* title;
+  int width;
+  InternalStateColumn column;
+};
+
+constexpr InternalStateColumnRow kInternalStateColumns[] = {
+    {"#", 45, InternalStateColumn::Number},
+    {"Parameter", 160, InternalStateColumn::Parameter},
+    {"Value", 30, InternalStateColumn::Value},
+};
+
+std::string CellText(InternalStateColumn column, std::int32_t record, const InternalStateLine& line) {
+  switch (column) {
+    case InternalStateColumn::Number: return Text("%2ld", static_cast<long>(record + 1));
+    case InternalStateColumn::Parameter: return line.parameter;
+    case InternalStateColumn::Value: return line.value;
+  }
+  return {};
+}
+
 ListSetup InternalStateSetup() {
   ListSetup setup;
   setup.title = "Internal State";
   setup.subKind = kSubInternalState;
-  setup.columnTitles = {"#", "Parameter", "Value"};
-  setup.columnWidths = {kListLeftMargin, 45, 160, 30};
+  setup.columnWidths = {kListLeftMargin};
+  for (const InternalStateColumnRow& row : kInternalStateColumns) {
+    setup.columnTitles.emplace_back(row.title);
+    setup.columnWidths.push_back(row.width);
+  }
   setup.sortable = Sortable::No;
   return setup;
 }
@@ -171,18 +200,18 @@ void InternalStateView::DrawLine(Canvas& canvas, std::int32_t record, std::int32
   const InternalStateLine line = InternalStateLineAt(record, Snapshot());
   if (line.red) canvas.ForeColour(static_cast<int>(TextColour::Red));
   const int baseline = band.bottom - 5;
-  canvas.MoveTo(columns().edge(0), baseline);
-  canvas.DrawText(Text("%2ld", static_cast<long>(record + 1)));
-  canvas.MoveTo(columns().edge(1), baseline);
-  canvas.DrawText(line.parameter);
-  canvas.MoveTo(columns().edge(2), baseline);
-  canvas.DrawText(line.value);
+  for (std::size_t i = 0; i < std::size(kInternalStateColumns); ++i) {
+    canvas.MoveTo(columns().edge(static_cast<int>(i)), baseline);
+    canvas.DrawText(CellText(kInternalStateColumns[i].column, record, line));
+  }
   canvas.ForeColour(static_cast<int>(TextColour::Black));
 }
 
 std::string InternalStateView::GetLineText(std::int32_t record, std::int32_t) {
   const InternalStateLine line = InternalStateLineAt(record, Snapshot());
-  return Text("%2ld", static_cast<long>(record + 1)) + "\t" + line.parameter + "\t" + line.value;
+  std::vector<std::string> fields;
+  for (const InternalStateColumnRow& row : kInternalStateColumns) fields.push_back(CellText(row.column, record, line));
+  return TabSeparatedLine(fields);
 }
 
 namespace {
@@ -192,7 +221,7 @@ class InternalStateWindow final : public CListWindow {
   InternalStateWindow(ListServices& services, InternalStateView::SnapshotSource source)
       : CListWindow(services, "Internal State", kSubInternalState) {
     SetView(std::make_unique<InternalStateView>(*this, services, std::move(source)));
-    SetMenuItem(kInternalStateMenuItem);
+    SetMenuItem(kCmdInternalState);
   }
 };
 

@@ -12,10 +12,10 @@
 #include "ui/lists/list_services.hpp"
 #include "ui/lists/list_view.hpp"
 #include "ui/lists/list_window.hpp"
+#include "ui/lists/lists_menu_commands.hpp"
 
 namespace korvane {
 
-inline constexpr int kInternalStateMenuItem = 8232;
 inline constexpr int kInternalStateLines = 51;
 inline constexpr int kFileTableSlots = 32;
 

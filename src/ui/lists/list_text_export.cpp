@@ -10,6 +10,15 @@ std::string ReduceTo7Bits(std::string_view text) {
   return out;
 }
 
+std::string TabSeparatedLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += '\t';
+    line += fields[i];
+  }
+  return line;
+}
+
 std::string EscapeHtml(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -24,6 +24,10 @@ std::string ReduceTo7Bits(std::string_view text);
 // "&", "<", ">" and '"' written as entities, so that received text stays text.
 std::string EscapeHtml(std::string_view text);
 
+// A line's text from its fields, in order, separated by tabs (the form the
+// HTML save splits into cells again).
+std::string TabSeparatedLine(const std::vector<std::string>& fields);
+
 // The text of one line of the list, by line index.
 using LineTextSource = std::function<std::string(std::int32_t line)>;
 

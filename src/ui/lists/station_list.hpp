@@ -2,8 +2,9 @@
 // one Station record by its index; the lines are rebuilt from the table
 // when it sends its list refresh notice, and the same keys, double-click
 // actions, find and sort rules apply to every member. A member decides
-// which stations belong, its columns, how a line is drawn and turned into
-// text, and which station field each column sorts by.
+// which stations belong, how its lines are laid out, copied and saved, and
+// its column rows; each row names what its cells show and which station
+// field sorts it (station_list_columns.hpp).
 #pragma once
 
 #include <memory>
@@ -13,55 +14,20 @@
 #include "core/station_table.hpp"
 #include "ui/lists/list_services.hpp"
 #include "ui/lists/list_view.hpp"
+#include "ui/lists/station_list_columns.hpp"
 #include "ui/lists/station_list_format.hpp"
 
 namespace korvane {
 
-// Which station field a column sorts by; equal keys order by callsign.
-enum class StationSortKey {
-  None,  // the column beeps
-  Symbol,
-  Callsign,
-  StatusText,
-  IdText,
-  StateCountyCity,
-  WeatherTypeText,
-  PacketsMost,
-  MessagesMost,
-  LastHeardNewest,
-  WeatherTimeNewest,
-  LatitudeLeast,
-  LongitudeLeast,
-  AltitudeMost,
-  AltitudeLeast,
-  Distance,  // stations with a position first, nearest first
-  AmbiguityLeast,
-  TrackCountMost,
-  CourseLeast,
-  SpeedLeast,
-  TrackDistanceMost,
-  TrackColourLeast,
-  TemperatureMost,
-  RainHourMost,
-  Rain24Most,
-  HumidityMost,
-  PressureMost,
-  WindSpeedMost,
-  WindGustMost,
-  WindDirectionMost,
-  WeatherAlarmsLeast,
-  VersionMost,
-  PlatformMost,
-};
-
-// Orders two stations by a key, then by callsign.
-bool StationOrderedBefore(const Station& a, const Station& b, StationSortKey key);
-
-struct StationListColumn {
-  const char* title;
-  int width;
-  StationSortKey key;
-};
+// How a member's lines are laid out: one row of texts at the font's line
+// height, or the when-heard list's 55-pixel lines whose cells stack their
+// texts from the top.
+enum class StationLineForm { OneRow, Stacked };
+// What Copy and the HTML save give for a line: the texts of the columns in
+// the line text, tab-separated; a weather report; or the list base's text.
+enum class StationLineText { Columns, WeatherReport, ListDefault };
+// What "Save" writes for a line: a replayable position packet, or the line text.
+enum class StationSaveText { PositionPacket, LineText };
 
 // One member of the family.
 struct StationListMember {
@@ -69,6 +35,9 @@ struct StationListMember {
   const char* title;       // empty for the TCP/IP list, which has none
   int menuItem;            // 0 when no menu item opens it
   const char* saveName;    // nullptr: the title with ".TXT"
+  StationLineForm lineForm = StationLineForm::OneRow;
+  StationLineText lineText = StationLineText::Columns;
+  StationSaveText saveText = StationSaveText::LineText;
   std::vector<StationListColumn> columns;  // the first includes the 8-pixel margin
 };
 
@@ -118,7 +87,7 @@ class StationListView : public ListView {
 
  private:
   bool HasTableAndStations() const { return services_.reception != nullptr; }
-  void DrawWhenHeardLine(Canvas& canvas, const Station& s, const Rect& band);
+  StationCellContext CellContext() const;
   void NoticeRebuild(std::initializer_list<FourCharCode> kinds);
 
   const StationListMember& member_;

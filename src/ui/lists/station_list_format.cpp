@@ -30,24 +30,18 @@ Dm Split(std::int32_t offset) {
   return {t / kListUnitsPerDegree, (t % kListUnitsPerDegree) / kListUnitsPerMinute, (t % kListUnitsPerMinute) / 60, offset < 0};
 }
 
-std::string Text(const char* format, auto... values) {
-  char text[96];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
 }  // namespace
 
 std::string ListTimeText(ClockSeconds time) {
   if (time == 0) return {};
   const DateTimeRecord d = SecondsToDate(time);
-  return Text("%02d:%02d", d.hour, d.minute);
+  return ListText("%02d:%02d", d.hour, d.minute);
 }
 
 std::string ListDayTimeText(ClockSeconds time) {
   if (time == 0) return {};
   const DateTimeRecord d = SecondsToDate(time);
-  return Text("%02d/%02d:%02d", d.day, d.hour, d.minute);
+  return ListText("%02d/%02d:%02d", d.day, d.hour, d.minute);
 }
 
 std::int32_t ShownDistance(std::int32_t miles, MetricUnits metric) {
@@ -68,22 +62,22 @@ Dm SplitForSave(std::int32_t offset) {
 std::string SaveLatitudeText(std::int32_t y) {
   // North of the equator y is below 32 400 000.
   const Dm d = SplitForSave(kListEquatorY - y);
-  return Text("%02ld%02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'S' : 'N');
+  return ListText("%02ld%02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'S' : 'N');
 }
 
 std::string SaveLongitudeText(std::int32_t x) {
   const Dm d = SplitForSave(x - kListMeridianX);
-  return Text("%03ld%02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'W' : 'E');
+  return ListText("%03ld%02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'W' : 'E');
 }
 
 std::string ShownLatitudeText(std::int32_t y) {
   const Dm d = Split(kListEquatorY - y);
-  return Text("%02ld %02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'S' : 'N');
+  return ListText("%02ld %02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'S' : 'N');
 }
 
 std::string ShownLongitudeText(std::int32_t x) {
   const Dm d = Split(x - kListMeridianX);
-  return Text("%03ld %02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'W' : 'E');
+  return ListText("%03ld %02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'W' : 'E');
 }
 
 std::string GridSquareText(std::int32_t x, std::int32_t y) {
@@ -121,7 +115,7 @@ std::string UtmText(std::int32_t x, std::int32_t y) {
                     (aa * aa / 2 + (5 - t + 9 * c + 4 * c * c) * std::pow(aa, 4) / 24 +
                      (61 - 58 * t + t * t + 600 * c - 330 * ep2) * std::pow(aa, 6) / 720));
   if (latDeg < 0) northing += 10000000.0;
-  return Text("%02d%c %06ld %07ld", zone, band, static_cast<long>(easting), static_cast<long>(northing));
+  return ListText("%02d%c %06ld %07ld", zone, band, static_cast<long>(easting), static_cast<long>(northing));
 }
 
 const char* TrackColourName(int colour) {

@@ -4,12 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/station.hpp"
 #include "platform/clock_seconds.hpp"
 
 namespace korvane {
+
+// A printf-formatted text of at most 159 bytes: the station lists' cells,
+// lines and header texts.
+template <typename... Values>
+std::string ListText(const char* format, Values... values) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
 
 // "%02d:%02d" (hour, minute); empty for time 0.
 std::string ListTimeText(ClockSeconds time);
