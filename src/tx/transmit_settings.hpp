@@ -78,6 +78,8 @@ struct TransmitSettings {
   // The weather-service messaging switch (evaluated from "SkyWarn.txt"):
   // the alert pass runs only while it is on.
   Switch weatherServiceMessaging = Switch::Off;
+  // Whole hours local time is ahead of UTC: the time stamps are universal time.
+  std::int32_t utcOffsetHours = 0;
 
   const TransmitRates& Rates(TransmitDestination d) const { return rates[DestinationIndex(d)]; }
   TransmitRates& Rates(TransmitDestination d) { return rates[DestinationIndex(d)]; }

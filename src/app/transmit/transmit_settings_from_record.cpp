@@ -48,6 +48,7 @@ TransmitSettings TransmitSettingsFromRecord(const SettingsRecord& r, Switch weat
   static_assert(kTncCommandLines == kTncCommandCount);
   s.tncCommands = r.tncCommands;
   s.weatherServiceMessaging = weatherServiceMessaging;
+  s.utcOffsetHours = r.utcOffset;
   return s;
 }
 
