@@ -372,7 +372,7 @@ TEST_F(StationListTest, ShelterListShowsTheShelterValues) {
   EXPECT_EQ(t[5], std::to_string(0xA0));
   EXPECT_EQ(t[6], std::to_string(0x1F));
   RecordingCanvas canvas;
-  list->DoUpdate(canvas, Rect{0, 0, 300, 600});
+  list->DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = 300, .right = 600});
   EXPECT_TRUE(canvas.HasText("Total Shelters = 1"));
 }
 
