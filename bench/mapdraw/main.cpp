@@ -49,7 +49,7 @@ MapData LoadMap(const std::string& path, MapInfo& info) {
 
 MapView WorldView(const MapInfo& info) {
   MapView view;
-  view.content = MapContentRect(kWidth, kHeight, false);
+  view.SetContent(MapContentRect(kWidth, kHeight, false));
   InternalPoint selected;
   ResetView(view, {info.west, info.east, info.north, info.south}, selected, true);
   return view;
@@ -81,7 +81,7 @@ void FillStations(StationTable& table, int count) {
 
 void DrawFrame(QImage& image, MapView& view, const MapData& map, StationTable* stations) {
   QtCanvas canvas(image);
-  canvas.ClipRect(view.content);
+  canvas.ClipRect(view.content());
   DrawMapLayers(canvas, view, map, MapDrawOptions{});
   canvas.ClipNone();
   if (stations != nullptr) DrawStations(canvas, view, *stations, StationDisplayOptions{}, 0);
@@ -140,8 +140,8 @@ int SavePng(int argc, char** argv) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   MapView view = WorldView(info);
   if (rest.size() >= 4) {
-    SetView(view, XFromLongitude(std::atof(rest[0].c_str())), XFromLongitude(std::atof(rest[2].c_str())),
-            YFromLatitude(std::atof(rest[3].c_str())), YFromLatitude(std::atof(rest[1].c_str())));
+    view.SetEdges(XFromLongitude(std::atof(rest[0].c_str())), XFromLongitude(std::atof(rest[2].c_str())),
+                  YFromLatitude(std::atof(rest[3].c_str())), YFromLatitude(std::atof(rest[1].c_str())));
   }
   ReceptionCapacities capacities;
   capacities.stations = 6000;

@@ -68,10 +68,10 @@ void FillPolygon(Canvas& canvas, const MapView& view, const MapPolygon& polygon,
     maxY = std::max(maxY, p.second);
   }
   // A margin of two pixels keeps the clipped edges outside the window.
-  const std::int64_t mx = 2 * std::int64_t{view.xScale};
-  const std::int64_t my = 2 * std::int64_t{view.yScale};
-  const MapBox box{view.left - mx, view.top - my, std::int64_t{view.shownRight} + mx,
-                   std::int64_t{view.shownBottom} + my};
+  const std::int64_t mx = 2 * std::int64_t{view.xScale()};
+  const std::int64_t my = 2 * std::int64_t{view.yScale()};
+  const MapBox box{view.left() - mx, view.top() - my, std::int64_t{view.shownRight()} + mx,
+                   std::int64_t{view.shownBottom()} + my};
   if (maxX < box.left || minX > box.right || maxY < box.top || minY > box.bottom) return;
   const bool inside = minX >= box.left && maxX <= box.right && minY >= box.top && maxY <= box.bottom;
   const MapPolygon clipped = inside ? polygon : ClipPolygon(polygon, box);
@@ -92,7 +92,8 @@ void DrawMapText(Canvas& canvas, std::string_view text, const MapDrawOptions& op
     const FontMetrics m = canvas.GetFontMetrics();
     const Rgb fore = canvas.foreColour();
     canvas.ForeColourRgb(canvas.backColour());
-    canvas.PaintRect({at.v - m.ascent, at.h, at.v + m.descent, at.h + canvas.TextWidth(text)});
+    canvas.PaintRect(
+        {.top = at.v - m.ascent, .left = at.h, .bottom = at.v + m.descent, .right = at.h + canvas.TextWidth(text)});
     canvas.ForeColourRgb(fore);
     canvas.MoveTo(at.h, at.v);
   }
@@ -176,7 +177,7 @@ void DrawVectors(Canvas& canvas, const MapView& view, const std::vector<MapPoint
 
 void DrawLabel(Canvas& canvas, const MapView& view, const MapLabel& label, int layerColour, int lineHeight,
                const MapDrawOptions& options) {
-  if (label.range != 0 && label.range < view.labelRange) return;
+  if (label.range != 0 && label.range < view.labelRange()) return;
   Point at;
   if (!MapToPixel(view, label.x, label.y, at)) return;
   const int colourIndex = label.kind & kLabelColourMask;
@@ -242,10 +243,9 @@ void DrawLabels(Canvas& canvas, const MapView& view, const std::vector<MapLabel>
 }
 
 void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapDrawOptions& options) {
-  ComputeScales(view);
-  if (view.xScale < 1) view.xScale = 1;
-  if (view.yScale < 1) view.yScale = 1;
-  canvas.EraseRect(view.content);
+  view.ComputeScales();
+  view.KeepScalesAtLeastOne();
+  canvas.EraseRect(view.content());
   DrawVectors(canvas, view, map.points, options);
   canvas.TextSize(kDefaultMapFontSize);
   canvas.ForeColour(WindowTextColour(options));

@@ -20,12 +20,15 @@ void ApplyPen(Canvas& canvas, OverlayPen pen) {
 bool Project(const MapView& view, InternalPoint p, Point& pixel) { return MapToPixel(view, p.x, p.y, pixel); }
 
 Rect Normalised(Point a, Point b) {
-  return {std::min(a.v, b.v), std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h)};
+  return {.top = std::min(a.v, b.v),
+          .left = std::min(a.h, b.h),
+          .bottom = std::max(a.v, b.v),
+          .right = std::max(a.h, b.h)};
 }
 
 bool InsideMargin(const MapView& view, Point p) {
-  return p.h >= view.content.left - kAlertPixelMargin && p.h <= view.content.right + kAlertPixelMargin &&
-         p.v >= view.content.top - kAlertPixelMargin && p.v <= view.content.bottom + kAlertPixelMargin;
+  return p.h >= view.content().left - kAlertPixelMargin && p.h <= view.content().right + kAlertPixelMargin &&
+         p.v >= view.content().top - kAlertPixelMargin && p.v <= view.content().bottom + kAlertPixelMargin;
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ bool DrawMapCircle(Canvas& canvas, const MapView& view, InternalPoint centre, in
   Point c;
   if (!Project(view, centre, c) || radius <= 0) return false;
   ApplyPen(canvas, pen);
-  canvas.FrameOval({c.v - radius, c.h - radius, c.v + radius, c.h + radius});
+  canvas.FrameOval({.top = c.v - radius, .left = c.h - radius, .bottom = c.v + radius, .right = c.h + radius});
   canvas.PenSize(1, 1);
   return true;
 }

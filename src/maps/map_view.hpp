@@ -30,29 +30,76 @@ struct MapBounds {
 
 inline constexpr MapBounds kWholeWorld{0, kXMax, 0, kYMax};
 
-struct MapView {
-  // The requested view, internal coordinates.
-  std::int32_t left = 0;
-  std::int32_t right = kXMax;
-  std::int32_t top = 0;
-  std::int32_t bottom = kYMax;
+// The requested view (edges and content rectangle) and the label range
+// step are the inputs; the scales, the shown area and the label range are
+// derived from them. Every setter of an input recomputes what depends on it,
+// so the derived values are always those of the current inputs.
+class MapView {
+ public:
+  // The requested view, internal coordinates, always inside the world.
+  std::int32_t left() const { return left_; }
+  std::int32_t right() const { return right_; }
+  std::int32_t top() const { return top_; }
+  std::int32_t bottom() const { return bottom_; }
+  const Rect& content() const { return content_; }  // the drawing area in pixels
+  int labelRangeStep() const { return labelRangeStep_; }
+
   // Units per pixel.
-  std::int32_t xScale = 1;
-  std::int32_t yScale = 1;
+  std::int32_t xScale() const { return xScale_; }
+  std::int32_t yScale() const { return yScale_; }
   // What is actually covered: left + scale x width, top + scale x height.
-  std::int32_t shownRight = kXMax;
-  std::int32_t shownBottom = kYMax;
-  std::int32_t homeXScale = 1;
-  std::int32_t homeYScale = 1;
-  int zoomCount = 0;
-  std::int32_t labelRangeBase = 0;  // half the view width in miles
-  std::int32_t labelRange = 0;      // the same after the label range step
-  int labelRangeStep = 0;
-  Rect content;  // the drawing area in pixels
+  std::int32_t shownRight() const { return shownRight_; }
+  std::int32_t shownBottom() const { return shownBottom_; }
+  std::int32_t labelRangeBase() const { return labelRangeBase_; }  // half the view width in miles
+  std::int32_t labelRange() const { return labelRange_; }          // the same after the label range step
+
+  // The scales when the view was last reset to the map's bounds, and how far
+  // it has been zoomed since (0: the whole map).
+  std::int32_t homeXScale() const { return homeXScale_; }
+  std::int32_t homeYScale() const { return homeYScale_; }
+  int zoomCount() const { return zoomCount_; }
+
+  // The edges are clamped to the world.
+  void SetEdges(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom);
+  void SetContent(const Rect& content);
+  // The window's "[", "]" and "=" keys and label buttons.
+  void SetLabelRangeStep(int step);
+
+  // Equal scales from the edges and the content, then the shown area and the
+  // label range. A content rectangle without area keeps everything; scales
+  // that would be 0 keep the previous ones.
+  void ComputeScales();
+  // Drawing treats scales below one unit per pixel as one.
+  void KeepScalesAtLeastOne();
+
+  void RememberHomeScales() {
+    homeXScale_ = xScale_;
+    homeYScale_ = yScale_;
+  }
+  void SetZoomCount(int count) { zoomCount_ = count; }
 
   bool ShownStrictlyContains(std::int32_t x, std::int32_t y) const {
-    return left < x && x < shownRight && top < y && y < shownBottom;
+    return left_ < x && x < shownRight_ && top_ < y && y < shownBottom_;
   }
+
+ private:
+  void ComputeShownAreaAndLabelRange();
+
+  std::int32_t left_ = 0;
+  std::int32_t right_ = kXMax;
+  std::int32_t top_ = 0;
+  std::int32_t bottom_ = kYMax;
+  Rect content_;
+  int labelRangeStep_ = 0;
+  std::int32_t xScale_ = 1;
+  std::int32_t yScale_ = 1;
+  std::int32_t shownRight_ = kXMax;
+  std::int32_t shownBottom_ = kYMax;
+  std::int32_t labelRangeBase_ = 0;
+  std::int32_t labelRange_ = 0;
+  std::int32_t homeXScale_ = 1;
+  std::int32_t homeYScale_ = 1;
+  int zoomCount_ = 0;
 };
 
 // Projection. h = (x - left) / x scale, v = (y - top) / y scale, truncated;
@@ -62,13 +109,6 @@ bool MapToPixel(const MapView& view, std::int32_t x, std::int32_t y, Point& pixe
 // the int range.
 Point MapToPixelUnchecked(const MapView& view, std::int32_t x, std::int32_t y);
 InternalPoint PixelToMap(const MapView& view, Point pixel);
-
-// Clamp, equal scales, shown area and label range (see the window's
-// "[", "]" and "=" keys for the step).
-void ComputeScales(MapView& view);
-
-// The view set to the bounds and the scales computed.
-void SetView(MapView& view, std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom);
 
 enum class ViewChange { None, Changed, Beep };
 
@@ -88,7 +128,10 @@ ViewChange ZoomBox(MapView& view, Rect dragged);
 void ResizeContent(MapView& view, const Rect& content, const MapBounds& bounds, InternalPoint& selected);
 
 // "Home.txt": lines "LAT n", "LON n", "RAD n" (latitude north positive,
-// longitude east positive, radius in arc-minutes), case-insensitive.
+// longitude east positive, radius in arc-minutes), case-insensitive. A home
+// view needs all three lines with a number; a latitude or longitude of 0 (a
+// home on the equator or the Greenwich meridian) counts like any other, a
+// radius must be above 0.
 struct HomeView {
   std::int32_t x = 0;
   std::int32_t y = 0;

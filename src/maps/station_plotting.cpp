@@ -168,7 +168,7 @@ void DrawArea(Canvas& canvas, const MapView& view, const Station& s, const AreaS
         !MapToPixel(view, SaturateToInt32(x + dx), SaturateToInt32(y + dy), b)) {
       return;
     }
-    const Rect r{a.v, a.h, b.v, b.h};
+    const Rect r{.top = a.v, .left = a.h, .bottom = b.v, .right = b.h};
     if (fill) canvas.PaintOval(r);
     canvas.FrameOval(r);
   };
@@ -203,7 +203,7 @@ void DrawArea(Canvas& canvas, const MapView& view, const Station& s, const AreaS
           !MapToPixel(view, s.longitude, s.latitude, b)) {
         break;
       }
-      const Rect r{a.v, a.h, b.v, b.h};
+      const Rect r{.top = a.v, .left = a.h, .bottom = b.v, .right = b.h};
       if (area.type == 9) canvas.PaintRect(r);
       canvas.FrameRect(r);
       break;
@@ -233,7 +233,7 @@ void DrawDirectionLines(Canvas& canvas, const MapView& view, const Station& s, P
     canvas.MoveTo(p.h, p.v);
     canvas.LineTo(p.h + d.h, p.v + d.v);
     if (s.dfTolerance > 0) {
-      const double h = static_cast<double>(view.bottom) - view.top;
+      const double h = static_cast<double>(view.bottom()) - view.top();
       double a = 90.0 - s.dfBearing;
       if (a < 0) a += 360;
       const double w = s.dfTolerance;
@@ -341,7 +341,7 @@ void DrawOneStation(Canvas& canvas, const MapView& view, Station& s, const Stati
   if (!MapToPixel(view, s.longitude, s.latitude, p) || p.h < 0 || p.v < 0) return;
   const Rgb saved = canvas.foreColour();
   canvas.ForeColour(StationTextColour(o));
-  if (clip == ClipEach::Yes) canvas.ClipRect(view.content);
+  if (clip == ClipEach::Yes) canvas.ClipRect(view.content());
   const Point square{p.h - kSymbolSquare / 2, p.v - kSymbolSquare / 2};
   const std::string_view positionText = s.positionText.view();
   std::optional<AreaShape> area;
@@ -356,14 +356,17 @@ void DrawOneStation(Canvas& canvas, const MapView& view, Station& s, const Stati
       if (port == '1' || port == 'H' || port == 'h') canvas.ForeColour(kPaletteRed);
       else if (port == '2' || port == 'V' || port == 'v') canvas.ForeColour(kPaletteBlue);
       for (int inset = 4; inset <= 8; ++inset) {
-        canvas.FrameOval({square.v + inset, square.h + inset, square.v + kSymbolSquare - inset,
-                          square.h + kSymbolSquare - inset});
+        canvas.FrameOval({.top = square.v + inset, .left = square.h + inset, .bottom = square.v + kSymbolSquare - inset,
+                          .right = square.h + kSymbolSquare - inset});
       }
     }
   } else {
-    canvas.FrameRect({square.v + 4, square.h + 4, square.v + kSymbolSquare, square.h + kSymbolSquare});
+    canvas.FrameRect({.top = square.v + 4,
+                      .left = square.h + 4,
+                      .bottom = square.v + kSymbolSquare,
+                      .right = square.h + kSymbolSquare});
   }
-  if (icon == WithIcon::Yes && o.callSigns && view.labelRangeBase < kCallsignViewLimitMiles) {
+  if (icon == WithIcon::Yes && o.callSigns && view.labelRangeBase() < kCallsignViewLimitMiles) {
     canvas.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
     const bool weatherDisplay = o.wxAlwaysDisplayed || (o.weatherOnly && !o.allStations);
     if (weatherDisplay && s.weatherTime != 0) {
@@ -389,7 +392,7 @@ void DrawStations(Canvas& canvas, const MapView& view, StationTable& stations, c
                   ClockSeconds now) {
   // One clip for the whole layer: the same picture as a clip per station.
   canvas.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
-  canvas.ClipRect(view.content);
+  canvas.ClipRect(view.content());
   for (int i = 0; stations.ValidIndex(i); ++i) {
     Station& s = stations[i];
     if (s.status == StationStatus::Free) break;
@@ -421,7 +424,7 @@ bool DrawCircleMiles(Canvas& canvas, const MapView& view, std::int32_t x, std::i
   const int ha = corner.h - centre.h;
   const int hb = corner.v - centre.v;
   if (ha < 1 || ha > kCircleHalfAxisLimit || hb < 1 || hb > kCircleHalfAxisLimit) return false;
-  canvas.FrameOval({centre.v - hb, centre.h - ha, centre.v + hb, centre.h + ha});
+  canvas.FrameOval({.top = centre.v - hb, .left = centre.h - ha, .bottom = centre.v + hb, .right = centre.h + ha});
   return true;
 }
 
@@ -544,8 +547,10 @@ int FindStationAt(const StationTable& stations, const MapView& view, Point click
     if (!s.inUse() || s.firstUse == 0) continue;
     Point p;
     if (!MapToPixel(view, s.longitude, s.latitude, p)) continue;
-    const Rect square{p.v - kSymbolSquare / 2, p.h - kSymbolSquare / 2, p.v + kSymbolSquare / 2,
-                      p.h + kSymbolSquare / 2};
+    const Rect square{.top = p.v - kSymbolSquare / 2,
+                      .left = p.h - kSymbolSquare / 2,
+                      .bottom = p.v + kSymbolSquare / 2,
+                      .right = p.h + kSymbolSquare / 2};
     if (square.Contains(click)) return i;
   }
   return -1;
@@ -561,18 +566,8 @@ std::array<std::string, 6> StationDetails(const Station& s) {
   }
   lines[0] = text;
   if (s.longitude != 0 && s.latitude != 0) {
-    auto dms = [&](double degrees, char positive, char negative, const char* label) {
-      const double a = std::fabs(degrees);
-      const long d = static_cast<long>(a);
-      const double minutes = (a - static_cast<double>(d)) * 60;
-      const long m = static_cast<long>(minutes);
-      const long sec = static_cast<long>((minutes - static_cast<double>(m)) * 60);
-      char t[48];
-      std::snprintf(t, sizeof t, "%s %3ld %02ld' %02ld\"%c ", label, d, m, sec, degrees >= 0 ? positive : negative);
-      return std::string(t);
-    };
-    lines[1] = dms(LatitudeFromY(s.latitude), 'N', 'S', "Lat");
-    lines[2] = dms(LongitudeFromX(s.longitude), 'E', 'W', "Lon");
+    lines[1] = LatLonText("Lat", LatitudeFromY(s.latitude), 'N', 'S');
+    lines[2] = LatLonText("Lon", LongitudeFromX(s.longitude), 'E', 'W');
   }
   if (s.altitude != 0) {
     std::snprintf(text, sizeof text, "Altitude %ld", static_cast<long>(s.altitude));
@@ -618,12 +613,12 @@ void DrawMarker(Canvas& canvas, Point pixel, int cycles, int colour, std::string
   if (pixel.h < 0 || pixel.v < 0 || pixel.h >= kMarkerPixelLimit || pixel.v >= kMarkerPixelLimit) return;
   const Rgb saved = canvas.foreColour();
   canvas.ForeColour(colour);
-  canvas.PaintRect({pixel.v, pixel.h, pixel.v + 4, pixel.h + 4});
+  canvas.PaintRect({.top = pixel.v, .left = pixel.h, .bottom = pixel.v + 4, .right = pixel.h + 4});
   canvas.PenSize(2, 2);
   canvas.SetPenMode(PenMode::Invert);
   for (int n = 0; n < cycles; ++n) {
     for (int half = kMarkerStart / 2; 2 * half > kMarkerSmallest; half -= kMarkerStep) {
-      const Rect r{pixel.v - half, pixel.h - half, pixel.v + half, pixel.h + half};
+      const Rect r{.top = pixel.v - half, .left = pixel.h - half, .bottom = pixel.v + half, .right = pixel.h + half};
       canvas.FrameOval(r);
       if (hold) hold();
       canvas.FrameOval(r);

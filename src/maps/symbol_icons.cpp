@@ -153,7 +153,10 @@ void DrawPixelChar(Canvas& canvas, char c, Point at, int scale) {
       }
       int end = col;
       while (end < 3 && bits[end] == '1') ++end;
-      canvas.PaintRect({at.v + row * scale, at.h + col * scale, at.v + (row + 1) * scale, at.h + end * scale});
+      canvas.PaintRect({.top = at.v + row * scale,
+                        .left = at.h + col * scale,
+                        .bottom = at.v + (row + 1) * scale,
+                        .right = at.h + end * scale});
       col = end;
     }
   }
@@ -175,7 +178,7 @@ void Centred(Canvas& canvas, std::string_view text, Point topLeft, int, Rgb colo
 }
 
 void DrawShape(Canvas& canvas, Shape shape, Rgb fill, Point t) {
-  const Rect box{t.v + 1, t.h + 1, t.v + kSymbolSquare - 1, t.h + kSymbolSquare - 1};
+  const Rect box{.top = t.v + 1, .left = t.h + 1, .bottom = t.v + kSymbolSquare - 1, .right = t.h + kSymbolSquare - 1};
   canvas.PenSize(1, 1);
   switch (shape) {
     case Shape::Circle:
@@ -219,15 +222,15 @@ void DrawShape(Canvas& canvas, Shape shape, Rgb fill, Point t) {
       break;
     }
     case Shape::Car: {
-      const Rect body{t.v + 5, t.h + 1, t.v + 12, t.h + 15};
-      const Rect cabin{t.v + 2, t.h + 4, t.v + 6, t.h + 12};
+      const Rect body{.top = t.v + 5, .left = t.h + 1, .bottom = t.v + 12, .right = t.h + 15};
+      const Rect cabin{.top = t.v + 2, .left = t.h + 4, .bottom = t.v + 6, .right = t.h + 12};
       canvas.ForeColourRgb(fill);
       canvas.PaintRect(cabin);
       canvas.PaintRect(body);
       canvas.ForeColourRgb(kBlack);
       canvas.FrameRect(body);
-      canvas.PaintOval({t.v + 11, t.h + 3, t.v + 15, t.h + 7});
-      canvas.PaintOval({t.v + 11, t.h + 9, t.v + 15, t.h + 13});
+      canvas.PaintOval({.top = t.v + 11, .left = t.h + 3, .bottom = t.v + 15, .right = t.h + 7});
+      canvas.PaintOval({.top = t.v + 11, .left = t.h + 9, .bottom = t.v + 15, .right = t.h + 13});
       break;
     }
   }
@@ -262,7 +265,7 @@ void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
   }
   if (IsOverlayTable(table)) {
     // The overlay character sits in a small white box in the lower right.
-    const Rect box{topLeft.v + 7, topLeft.h + 8, topLeft.v + 16, topLeft.h + 16};
+    const Rect box{.top = topLeft.v + 7, .left = topLeft.h + 8, .bottom = topLeft.v + 16, .right = topLeft.h + 16};
     canvas.ForeColourRgb(kWhite);
     canvas.PaintRect(box);
     canvas.ForeColourRgb(kBlack);

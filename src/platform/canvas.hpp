@@ -22,7 +22,18 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// A rectangle is built with its edges named, in this order:
+//   Rect{.top = 0, .left = 0, .bottom = 300, .right = 400}
+// (edges left out are 0). The leading tag takes neither a number nor empty
+// braces, so the positional form Rect{0, 0, 300, 400}, where two edges could
+// change places unseen, does not compile; nor do names out of order.
+struct EdgesByName {
+  explicit EdgesByName() = default;
+  bool operator==(const EdgesByName&) const = default;
+};
+
 struct Rect {
+  [[no_unique_address]] EdgesByName byName{};
   int top = 0;
   int left = 0;
   int bottom = 0;

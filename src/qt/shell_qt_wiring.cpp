@@ -58,10 +58,10 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
     const auto* map = dynamic_cast<const CMapWindow*>(&window);
     if (map == nullptr || !map->hasMap()) return;
     record.mapFileName = map->mapInfo().fileName;
-    record.viewLeft = map->view().left;
-    record.viewRight = map->view().right;
-    record.viewTop = map->view().top;
-    record.viewBottom = map->view().bottom;
+    record.viewLeft = map->view().left();
+    record.viewRight = map->view().right();
+    record.viewTop = map->view().top();
+    record.viewBottom = map->view().bottom();
   };
 }
 

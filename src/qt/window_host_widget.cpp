@@ -15,7 +15,9 @@
 namespace korvane {
 
 namespace {
-Rect ToRect(const QRect& r) { return Rect{r.top(), r.left(), r.top() + r.height(), r.left() + r.width()}; }
+Rect ToRect(const QRect& r) {
+  return Rect{.top = r.top(), .left = r.left(), .bottom = r.top() + r.height(), .right = r.left() + r.width()};
+}
 
 // Arrows and paging keys become the window key codes; 0 for other keys.
 int TranslateKey(int key) {
@@ -92,7 +94,7 @@ void WindowHostWidget::Invalidate() {
 Rect WindowHostWidget::ContentRect() const {
   const int w = width() - (vScroll_ != nullptr ? kScrollBarWidth : 0);
   const int h = height() - (hScroll_ != nullptr ? kScrollBarWidth : 0);
-  return Rect{0, 0, std::max(0, h), std::max(0, w)};
+  return Rect{.top = 0, .left = 0, .bottom = std::max(0, h), .right = std::max(0, w)};
 }
 
 Rect WindowHostWidget::FrameRect() const {

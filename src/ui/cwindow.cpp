@@ -145,7 +145,7 @@ void CWindow::WindowMoved() {
 
 void CWindow::Resize(int width, int height) {
   if (buttonBar_) LayoutButtons();
-  portRect_ = Rect{0, 0, height, width};
+  portRect_ = Rect{.top = 0, .left = 0, .bottom = height, .right = width};
 }
 
 void CWindow::Redraw() {
@@ -153,7 +153,10 @@ void CWindow::Redraw() {
 }
 
 Rect CWindow::GetStatusRect(int) {
-  return Rect{portRect_.bottom - kStatusStripHeight, portRect_.left, portRect_.bottom, portRect_.right};
+  return Rect{.top = portRect_.bottom - kStatusStripHeight,
+              .left = portRect_.left,
+              .bottom = portRect_.bottom,
+              .right = portRect_.right};
 }
 
 void CWindow::ShowStatus(std::string_view text, int area, int colour) {

@@ -43,8 +43,8 @@ std::optional<Rect> ChooseWindowPlacement(WindowEnvironment& env, const CWindow&
       return stored;
     }
   }
-  Rect r{env.placement.top, env.placement.left, env.placement.top + window.requestedHeight(),
-         env.placement.left + window.requestedWidth()};
+  Rect r{.top = env.placement.top, .left = env.placement.left, .bottom = env.placement.top + window.requestedHeight(),
+         .right = env.placement.left + window.requestedWidth()};
   if (window.requestedWidth() > screen.h) {
     r.left = 2;
     r.right = screen.h - 3;

@@ -262,8 +262,9 @@ TEST(WindowLocations, ServesTheWindowFramework) {
   WindowLocations table;
   WindowLocationStore& store = table;
   EXPECT_EQ(store.FindLocation(FourCC("LIST"), FourCC("STAL")), std::nullopt);
-  store.StoreLocation(FourCC("LIST"), FourCC("STAL"), Rect{10, 20, 310, 420});
-  EXPECT_EQ(store.FindLocation(FourCC("LIST"), FourCC("STAL")), (Rect{10, 20, 310, 420}));
+  store.StoreLocation(FourCC("LIST"), FourCC("STAL"), Rect{.top = 10, .left = 20, .bottom = 310, .right = 420});
+  EXPECT_EQ(store.FindLocation(FourCC("LIST"), FourCC("STAL")),
+            (Rect{.top = 10, .left = 20, .bottom = 310, .right = 420}));
   EXPECT_TRUE(table.changed());
 }
 

@@ -193,8 +193,8 @@ TEST_F(ApplicationStartupTest, WindowConfigurationSavedIsRestored) {
   ApplicationShell shell(state);
   OpenWindow(state.newMapWindow(state));
   OpenWindow(state.newMapWindow(state));
-  system.hosts[0]->MoveFrame({0, 0, 700, 640});
-  system.hosts[1]->MoveFrame({0, 640, 700, 1280});
+  system.hosts[0]->MoveFrame({.top = 0, .left = 0, .bottom = 700, .right = 640});
+  system.hosts[1]->MoveFrame({.top = 0, .left = 640, .bottom = 700, .right = 1280});
   const std::string cfg = (folder_ / "Korvane.CFG").string();
   ASSERT_EQ(SaveWindowConfiguration(state, cfg), 0);
 
@@ -205,8 +205,8 @@ TEST_F(ApplicationStartupTest, WindowConfigurationSavedIsRestored) {
   ApplicationShell shell2(state2);
   EXPECT_FALSE(shell2.LoadStartWindows());  // windows exist: no "New Map Square"
   ASSERT_EQ(system2.hosts.size(), 2u);
-  EXPECT_EQ(system2.hosts[0]->FrameRect(), (Rect{0, 0, 700, 640}));
-  EXPECT_EQ(system2.hosts[1]->FrameRect(), (Rect{0, 640, 700, 1280}));
+  EXPECT_EQ(system2.hosts[0]->FrameRect(), (Rect{.top = 0, .left = 0, .bottom = 700, .right = 640}));
+  EXPECT_EQ(system2.hosts[1]->FrameRect(), (Rect{.top = 0, .left = 640, .bottom = 700, .right = 1280}));
   EXPECT_EQ(system2.hosts[0]->window()->kind(), kKindMap);
   system.hosts.clear();
   system2.hosts.clear();
@@ -237,8 +237,10 @@ TEST(ShellAdaptersTest, ListLayoutsAndWindowLocationsShareTheLocationTable) {
   EXPECT_EQ(layout->size(), 512u);
   EXPECT_EQ(layout->substr(0, 7), "columns");
   ASSERT_NE(state.windows.locations, nullptr);
-  state.windows.locations->StoreLocation(kKindList, kSubStationList, {10, 20, 410, 620});
-  EXPECT_EQ(state.windows.locations->FindLocation(kKindList, kSubStationList), (Rect{10, 20, 410, 620}));
+  state.windows.locations->StoreLocation(kKindList, kSubStationList,
+                                         {.top = 10, .left = 20, .bottom = 410, .right = 620});
+  EXPECT_EQ(state.windows.locations->FindLocation(kKindList, kSubStationList),
+            (Rect{.top = 10, .left = 20, .bottom = 410, .right = 620}));
   // The layout survives storing the rectangle of the same entry.
   EXPECT_EQ(state.lists.layouts->ReadLayout(kKindList, kSubStationList)->substr(0, 7), "columns");
 }

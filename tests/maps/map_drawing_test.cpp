@@ -15,8 +15,8 @@ using testing::TranscriptCanvas;
 // A 100 x 100 view at 100 units a pixel from (1 000 000, 1 000 000).
 MapView TestView() {
   MapView view;
-  view.content = {0, 0, 100, 100};
-  SetView(view, 1000000, 1010000, 1000000, 1010000);
+  view.SetContent({.top = 0, .left = 0, .bottom = 100, .right = 100});
+  view.SetEdges(1000000, 1010000, 1000000, 1010000);
   return view;
 }
 
@@ -122,20 +122,31 @@ TEST(DrawVectors, ColourSixteenTurnsWhiteOnAColouredBackgroundWithWhiteText) {
   EXPECT_EQ(canvas.With("line")[0], "line 2,2 #ffffff w1");
 }
 
-MapLabel Label(std::uint8_t kind, int h, int v, std::int16_t range, std::string name) {
-  return {kind, 1000000 + h * 100, 1000000 + v * 100, range, std::move(name)};
+// A label at pixel (h, v) of `view`.
+MapLabel Label(std::uint8_t kind, int h, int v, std::int16_t range, std::string name,
+               const MapView& view = TestView()) {
+  return {kind, view.left() + h * view.xScale(), view.top() + v * view.yScale(), range, std::move(name)};
+}
+
+// A 100 x 100 view just north of the equator, 30 miles across: labels whose
+// range is below 15 miles are left out.
+MapView FifteenMileLabelView() {
+  MapView view;
+  view.SetContent({.top = 0, .left = 0, .bottom = 100, .right = 100});
+  view.SetEdges(kXAtGreenwich, kXAtGreenwich + 156300, kYAtEquator - 156300, kYAtEquator);  // 1563 units a pixel
+  return view;
 }
 
 TEST(DrawLabels, RangeEdgeAndKinds) {
-  MapView view = TestView();
+  const MapView view = FifteenMileLabelView();
+  ASSERT_EQ(view.labelRange(), 15);
   TranscriptCanvas canvas;
-  view.labelRange = 15;
   const std::vector<MapLabel> labels = {
-      Label(1, 50, 50, 0, "Always"),      // range 0: every zoom
-      Label(1, 50, 60, 10, "Gone"),       // range 10 < 15
-      Label(1, 50, 70, 20, "Kept"),       // range 20 >= 15
-      Label(1, 0, 50, 0, "Edge"),         // on the edge of the shown area
-      Label(0x83, 40, 80, 0, "Starts"),  // colour 3, text from the point
+      Label(1, 50, 50, 0, "Always", view),      // range 0: every zoom
+      Label(1, 50, 60, 10, "Gone", view),       // range 10 < 15
+      Label(1, 50, 70, 20, "Kept", view),       // range 20 >= 15
+      Label(1, 0, 50, 0, "Edge", view),         // on the edge of the shown area
+      Label(0x83, 40, 80, 0, "Starts", view),  // colour 3, text from the point
   };
   DrawLabels(canvas, view, labels, 9, MapDrawOptions{});
   const auto texts = canvas.With("text");

@@ -13,8 +13,8 @@ using testing::TranscriptCanvas;
 
 MapView TestView() {
   MapView view;
-  view.content = {0, 0, 100, 100};
-  SetView(view, 1000000, 1010000, 1000000, 1010000);  // 100 units a pixel
+  view.SetContent({.top = 0, .left = 0, .bottom = 100, .right = 100});
+  view.SetEdges(1000000, 1010000, 1000000, 1010000);  // 100 units a pixel
   return view;
 }
 

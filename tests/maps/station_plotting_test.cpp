@@ -16,9 +16,9 @@ using testing::TranscriptCanvas;
 // (well under 3400 miles).
 MapView CloseView() {
   MapView view;
-  view.content = {0, 0, 400, 400};
+  view.SetContent({.top = 0, .left = 0, .bottom = 400, .right = 400});
   const InternalPoint c = PointFromDegrees(45, -90);
-  SetView(view, c.x - 2000, c.x + 2000, c.y - 2000, c.y + 2000);
+  view.SetEdges(c.x - 2000, c.x + 2000, c.y - 2000, c.y + 2000);
   return view;
 }
 
@@ -29,8 +29,8 @@ Station MakeStation(const char* call, int h, int v, const MapView& view) {
   s.viewValue = -1;
   s.symbolTable = '/';
   s.symbolCode = '>';
-  s.longitude = view.left + h * view.xScale;
-  s.latitude = view.top + v * view.yScale;
+  s.longitude = view.left() + h * view.xScale();
+  s.latitude = view.top() + v * view.yScale();
   return s;
 }
 
@@ -158,9 +158,9 @@ TEST(DrawStation, CallSignPositionsFollowTheStationOrTheWindow) {
 
 TEST(DrawStation, NoCallSignsOnViewsWiderThan3400Miles) {
   MapView view;
-  view.content = {0, 0, 400, 800};
-  SetView(view, 0, kXMax, 0, kYMax);
-  ASSERT_GE(view.labelRangeBase, 1700);
+  view.SetContent({.top = 0, .left = 0, .bottom = 400, .right = 800});
+  view.SetEdges(0, kXMax, 0, kYMax);
+  ASSERT_GE(view.labelRangeBase(), 1700);
   Station s = MakeStation("FAR", 100, 100, view);
   TranscriptCanvas canvas;
   DrawStation(canvas, view, s, StationDisplayOptions{}, WithIcon::Yes, 0);
@@ -223,9 +223,9 @@ TEST(Coverage, RadiusFromPhg) {
 
 TEST(Coverage, CirclesOnlyWhenVisibleAndOfSensibleSize) {
   MapView view;
-  view.content = {0, 0, 400, 400};
+  view.SetContent({.top = 0, .left = 0, .bottom = 400, .right = 400});
   const InternalPoint c = PointFromDegrees(0, 0);
-  SetView(view, c.x - 400000, c.x + 400000, c.y - 400000, c.y + 400000);  // 2000 units a pixel
+  view.SetEdges(c.x - 400000, c.x + 400000, c.y - 400000, c.y + 400000);  // 2000 units a pixel
   TranscriptCanvas canvas;
   EXPECT_TRUE(DrawCircleMiles(canvas, view, c.x, c.y, 10));  // 69100 units: 34 pixels
   EXPECT_EQ(canvas.With("frameoval").size(), 1u);
@@ -269,8 +269,8 @@ TEST(Tracks, SegmentsInTheTrackColourOrTheAltitudeHue) {
   s.buffers.trackAllocated = true;
   for (int i = 0; i < 3; ++i) {
     TrackPoint p;
-    p.longitude = view.left + (10 + 50 * i) * view.xScale;
-    p.latitude = view.top + 10 * view.yScale;
+    p.longitude = view.left() + (10 + 50 * i) * view.xScale();
+    p.latitude = view.top() + 10 * view.yScale();
     s.buffers.track.push_back(p);
   }
   s.trackCount = 3;

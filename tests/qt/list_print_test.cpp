@@ -33,7 +33,8 @@ TEST(ListPrintQt, AListOfTwoHundredLinesPrintsEveryPageToPdf) {
   for (int i = 0; i < 200; ++i) texts.push_back("K" + std::to_string(i) + "\tline");
   TextList list(texts, effects, search);
   testing_lists::RecordingCanvas screen;
-  list.DoUpdate(screen, Rect{0, 0, 400, 600});  // the line height (16) comes from the screen font
+  // The line height (16) comes from the screen font.
+  list.DoUpdate(screen, Rect{.top = 0, .left = 0, .bottom = 400, .right = 600});
   auto printer = MakePdfListPrinter(path, "Foo");
   ASSERT_GT(printer->pageHeight(), 500) << "an A4 or Letter page is about 800 units high";
   DateTimeRecord today;

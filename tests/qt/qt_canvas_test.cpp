@@ -39,7 +39,7 @@ TEST(QtCanvas, PaletteColourAndPenAdvance) {
   QImage image = Blank();
   QtCanvas canvas(image);
   canvas.ForeColour(5);  // green
-  canvas.PaintRect({10, 10, 20, 20});
+  canvas.PaintRect({.top = 10, .left = 10, .bottom = 20, .right = 20});
   EXPECT_EQ(image.pixelColor(15, 15), QColor(0, 176, 17));
   canvas.MoveTo(2, 30);
   const int width = canvas.TextWidth("Korvane");

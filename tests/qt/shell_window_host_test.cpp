@@ -72,7 +72,7 @@ TEST_F(ShellWindowHostTest, DrawingOutsidePaintReachesTheImage) {
   Canvas* canvas = w->BeginDrawing("test", __LINE__);
   ASSERT_NE(canvas, nullptr);
   canvas->ForeColourRgb({0, 0, 255});
-  canvas->PaintRect({0, 0, 10, 10});
+  canvas->PaintRect({.top = 0, .left = 0, .bottom = 10, .right = 10});
   w->EndDrawing();
   EXPECT_EQ(widget->image().pixelColor(2, 2), QColor(0, 0, 255));
   EXPECT_TRUE(env.drawingContexts.empty());
@@ -119,12 +119,12 @@ TEST_F(ShellWindowHostTest, MovingTheChildStoresItsLocationButNotWhenMaximised) 
   sub->setGeometry(30, 40, 320, 260);
   QApplication::processEvents();
   ASSERT_TRUE(locations.last.has_value());
-  EXPECT_EQ(*locations.last, (Rect{40, 30, 300, 350}));
+  EXPECT_EQ(*locations.last, (Rect{.top = 40, .left = 30, .bottom = 300, .right = 350}));
   EXPECT_EQ(locations.lastKind, kKindList);
   EXPECT_EQ(locations.lastSubKind, kSubStationList);
   sub->showMaximized();
   QApplication::processEvents();
-  EXPECT_EQ(*locations.last, (Rect{40, 30, 300, 350}));
+  EXPECT_EQ(*locations.last, (Rect{.top = 40, .left = 30, .bottom = 300, .right = 350}));
   env.locations = nullptr;
 }
 

@@ -77,7 +77,9 @@ class FakeWindowHost final : public WindowHost {
 
   void SetTitle(std::string_view title) override { title_ = std::string(title); }
   void Invalidate() override { ++invalidations; }
-  Rect ContentRect() const override { return {0, 0, frame_.height(), frame_.width()}; }
+  Rect ContentRect() const override {
+    return {.top = 0, .left = 0, .bottom = frame_.height(), .right = frame_.width()};
+  }
   Rect FrameRect() const override { return frame_; }
   void MoveFrame(const Rect& frame) override { frame_ = frame; }
   WindowShowState ShowState() const override { return showState; }
@@ -124,7 +126,7 @@ class FakeWindowSystem final : public WindowSystem {
     ++createRequests;
     if (failCreation) return nullptr;
     lastBars = bars;
-    const Rect r = frame.value_or(Rect{0, 0, 300, 400});
+    const Rect r = frame.value_or(Rect{.top = 0, .left = 0, .bottom = 300, .right = 400});
     requestedFrames.push_back(r);
     hosts.push_back(std::make_unique<FakeWindowHost>(*this, std::move(window), r));
     return hosts.back().get();

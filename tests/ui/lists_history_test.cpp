@@ -53,7 +53,7 @@ class HistoryTest : public ::testing::Test {
   // Draws a view and returns the texts of its lines with their colours.
   std::vector<std::pair<std::string, Rgb>> Drawn(ListView& view, int height = 2000) {
     RecordingCanvas canvas;
-    view.DoUpdate(canvas, Rect{0, 0, height, 800});
+    view.DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = height, .right = 800});
     std::vector<std::pair<std::string, Rgb>> out;
     for (const auto& t : canvas.texts) {
       if (t.at.v > view.headerHeight()) out.push_back({t.text, t.colour});
@@ -98,7 +98,8 @@ TEST_F(HistoryTest, PrintedHistoryLinesAreBlack) {
   Hear("K1AAA>APRS:>on VHF", '2');
   HistoryListView view(effects, services);
   RecordingCanvas canvas;
-  view.DrawLine(canvas, view.lines().line(0).record, 1, Rect{0, 0, 16, 600}, DrawPurpose::Print);
+  view.DrawLine(canvas, view.lines().line(0).record, 1, Rect{.top = 0, .left = 0, .bottom = 16, .right = 600},
+                DrawPurpose::Print);
   ASSERT_EQ(canvas.texts.size(), 1u);
   EXPECT_EQ(canvas.texts[0].colour, TextPaletteColour(0));
 }
@@ -140,8 +141,9 @@ TEST_F(SmallHistoryTest, StaleOffsetsDrawNothingRatherThanOtherBytes) {
   const std::int32_t secondOffset = view.lines().line(1).record;
   rig.state.history.Clear();
   RecordingCanvas canvas;
-  view.DrawLine(canvas, secondOffset, 1, Rect{0, 0, 16, 600}, DrawPurpose::Screen);
-  view.DrawLine(canvas, secondOffset + 3, 1, Rect{0, 0, 16, 600}, DrawPurpose::Screen);
+  view.DrawLine(canvas, secondOffset, 1, Rect{.top = 0, .left = 0, .bottom = 16, .right = 600}, DrawPurpose::Screen);
+  view.DrawLine(canvas, secondOffset + 3, 1, Rect{.top = 0, .left = 0, .bottom = 16, .right = 600},
+                DrawPurpose::Screen);
   EXPECT_TRUE(canvas.texts.empty());
   EXPECT_EQ(view.GetLineText(secondOffset, 1), "");
 }

@@ -92,7 +92,7 @@ TEST(InternalState, SavingWritesFiftyOneLinesOfThreeFields) {
   EXPECT_EQ(lines, 51);
   EXPECT_EQ(sink.text.substr(0, 7), " 1\tNOTE");
   RecordingCanvas canvas;
-  view.DoUpdate(canvas, {0, 0, 2000, 600});
+  view.DoUpdate(canvas, {.top = 0, .left = 0, .bottom = 2000, .right = 600});
   const auto map = std::find_if(canvas.texts.begin(), canvas.texts.end(),
                                 [](const auto& t) { return t.text == "Map Count"; });
   ASSERT_NE(map, canvas.texts.end());

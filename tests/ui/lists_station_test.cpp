@@ -376,7 +376,7 @@ TEST_F(StationListTest, ShelterListShowsTheShelterValues) {
   EXPECT_EQ(t[5], std::to_string(0xA0));
   EXPECT_EQ(t[6], std::to_string(0x1F));
   RecordingCanvas canvas;
-  list->DoUpdate(canvas, Rect{0, 0, 300, 600});
+  list->DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = 300, .right = 600});
   EXPECT_TRUE(canvas.HasText("Total Shelters = 1"));
 }
 
@@ -466,7 +466,7 @@ TEST_F(StationListTest, WhenHeardCellsStackTheirTextsFromTheTop) {
   S(i).idText = "an id";
   auto list = List(kSubWhenHeardList);
   RecordingCanvas canvas;
-  list->DrawLine(canvas, i, 0, Rect{100, 0, 155, 900}, DrawPurpose::Screen);
+  list->DrawLine(canvas, i, 0, Rect{.top = 100, .left = 0, .bottom = 155, .right = 900}, DrawPurpose::Screen);
   // Ascent 10, descent 3: the first row's baseline is 12 below the top, rows 13 apart.
   const int call = list->columns().edge(1) + 2;
   struct Expected {
@@ -487,7 +487,7 @@ TEST_F(StationListTest, WhenHeardCellsStackTheirTextsFromTheTop) {
     EXPECT_EQ(drawn->at.v, e.at.v) << e.text;
   }
   RecordingCanvas plain;
-  List(kSubStationList)->DrawLine(plain, i, 0, Rect{100, 0, 116, 900}, DrawPurpose::Screen);
+  List(kSubStationList)->DrawLine(plain, i, 0, Rect{.top = 100, .left = 0, .bottom = 116, .right = 900}, DrawPurpose::Screen);
   const auto* drawnCall = plain.FindText("K1AAA");
   ASSERT_NE(drawnCall, nullptr);
   EXPECT_EQ(drawnCall->at.v, 111) << "one row: 2 above the descent";

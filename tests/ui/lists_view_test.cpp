@@ -20,7 +20,7 @@ class ListViewTest : public ::testing::Test {
       : list({"K1ABC\tone", "W2XYZ\ttwo", "K1DEF\tthree", "N3QQQ\tfour", "K1GHI\tfive"}, effects, search) {
     Draw();
   }
-  void Draw(Rect port = {0, 0, 300, 400}) {
+  void Draw(Rect port = {.top = 0, .left = 0, .bottom = 300, .right = 400}) {
     canvas = RecordingCanvas{};
     list.DoUpdate(canvas, port);
   }
@@ -120,7 +120,7 @@ TEST_F(ListViewTest, FindScrollsTheFoundLineIntoView) {
   many[150] = "K7ZZZ\tfound";
   TextList big(many, effects, search);
   RecordingCanvas c;
-  big.DoUpdate(c, {0, 0, 300, 400});
+  big.DoUpdate(c, {.top = 0, .left = 0, .bottom = 300, .right = 400});
   big.Find("K7");
   EXPECT_EQ(big.lines().currentLine(), 150);
   EXPECT_EQ(big.lines().topLine(), 147);
@@ -266,7 +266,7 @@ TEST(ListPrint, PagesCarryTitleNumberDateAndTheirLines) {
   for (int i = 0; i < 100; ++i) texts.push_back("line " + std::to_string(i));
   TextList list(texts, effects, search);
   RecordingCanvas screen;
-  list.DoUpdate(screen, {0, 0, 300, 400});
+  list.DoUpdate(screen, {.top = 0, .left = 0, .bottom = 300, .right = 400});
   RecordingPrinter printer(540, 400);
   DateTimeRecord today;
   today.year = 2026;

@@ -115,7 +115,7 @@ TEST_F(WindowFrameworkTest, ConstructionSetsFieldDefaultsAndRegisters) {
   EXPECT_EQ(env.registry.active(), w);
   EXPECT_EQ(env.registry.totalOpened(), 1);
   // The first Resize gave the port the content size.
-  EXPECT_EQ(w->portRect(), (Rect{0, 0, 400, 600}));
+  EXPECT_EQ(w->portRect(), (Rect{.top = 0, .left = 0, .bottom = 400, .right = 600}));
 }
 
 TEST_F(WindowFrameworkTest, RegistryHolds64AndTheRefusedOneGoesAtTheNextWindowPass) {
@@ -309,7 +309,7 @@ TEST_F(WindowFrameworkTest, StatusTextDrawsInTheBottomStripAndCountsRefusals) {
   ASSERT_EQ(host->canvas.texts, std::vector<std::string>{"Invalid callsign"});
   EXPECT_EQ(host->canvas.colours[0], TextPaletteColour(3));
   EXPECT_EQ(host->canvas.foreColour(), TextPaletteColour(0));  // back to black
-  EXPECT_EQ(host->canvas.erased.back(), (Rect{387, 0, 400, 600}));
+  EXPECT_EQ(host->canvas.erased.back(), (Rect{.top = 387, .left = 0, .bottom = 400, .right = 600}));
   EXPECT_EQ(host->drawingDepth, 0);
   EXPECT_TRUE(env.drawingContexts.empty());
 
@@ -320,8 +320,8 @@ TEST_F(WindowFrameworkTest, StatusTextDrawsInTheBottomStripAndCountsRefusals) {
 
 TEST_F(WindowFrameworkTest, ButtonHoverShowsHelpAndClickReportsPreviousAndNew) {
   ProbeWindow* w = Open("w");
-  w->AddButton(1, {0, 0, 20, 20}, "Zoom in", ButtonStyle::Normal);
-  w->AddButton(2, {0, 20, 20, 40}, std::string(80, 'x'), ButtonStyle::Normal);
+  w->AddButton(1, {.top = 0, .left = 0, .bottom = 20, .right = 20}, "Zoom in", ButtonStyle::Normal);
+  w->AddButton(2, {.top = 0, .left = 20, .bottom = 20, .right = 40}, std::string(80, 'x'), ButtonStyle::Normal);
   EXPECT_EQ(w->buttonBar().buttons()[1].helpText.size(), 62u);
   EXPECT_EQ(w->buttonBar().buttons()[1].sizeClass, ButtonSizeClass::Small);
   auto* host = system.HostOf(w);
@@ -348,40 +348,44 @@ TEST_F(WindowFrameworkTest, MouseMovedWithoutPointAndCloseWithoutSystemWindowGoT
 TEST_F(WindowFrameworkTest, WindowMovedStoresTheLocationOnlyWhenNormal) {
   ProbeWindow* w = Open("w");
   auto* host = system.HostOf(w);
-  host->MoveFrame({10, 20, 310, 620});
+  host->MoveFrame({.top = 10, .left = 20, .bottom = 310, .right = 620});
   w->WindowMoved();
   ASSERT_TRUE(locations.FindLocation(kKindList, kSubStationList).has_value());
-  EXPECT_EQ(*locations.FindLocation(kKindList, kSubStationList), (Rect{10, 20, 310, 620}));
+  EXPECT_EQ(*locations.FindLocation(kKindList, kSubStationList),
+            (Rect{.top = 10, .left = 20, .bottom = 310, .right = 620}));
   host->showState = WindowShowState::Maximised;
-  host->MoveFrame({0, 0, 800, 1280});
+  host->MoveFrame({.top = 0, .left = 0, .bottom = 800, .right = 1280});
   w->WindowMoved();
-  EXPECT_EQ(*locations.FindLocation(kKindList, kSubStationList), (Rect{10, 20, 310, 620}));
+  EXPECT_EQ(*locations.FindLocation(kKindList, kSubStationList),
+            (Rect{.top = 10, .left = 20, .bottom = 310, .right = 620}));
 }
 
 TEST_F(WindowFrameworkTest, StoredLocationIsUsedAndCascadesForASecondWindowOfThePair) {
-  locations.StoreLocation(kKindList, kSubStationList, {100, 200, 500, 800});
+  locations.StoreLocation(kKindList, kSubStationList, {.top = 100, .left = 200, .bottom = 500, .right = 800});
   Open("first", kKindList, kSubStationList, WindowCascade::On);
-  EXPECT_EQ(system.requestedFrames.back(), (Rect{100, 200, 500, 800}));
+  EXPECT_EQ(system.requestedFrames.back(), (Rect{.top = 100, .left = 200, .bottom = 500, .right = 800}));
   Open("second", kKindList, kSubStationList, WindowCascade::On);
-  EXPECT_EQ(system.requestedFrames.back(), (Rect{123, 203, 523, 803}));
+  EXPECT_EQ(system.requestedFrames.back(), (Rect{.top = 123, .left = 203, .bottom = 523, .right = 803}));
 }
 
 TEST_F(WindowFrameworkTest, CascadeRestartsPastHalfTheScreen) {
-  EXPECT_EQ(CascadeStep({390, 100, 600, 700}, {1280, 800}), (Rect{2, 103, 212, 703}));
-  EXPECT_EQ(CascadeStep({100, 639, 300, 900}, {1280, 800}), (Rect{123, 2, 323, 263}));
+  EXPECT_EQ(CascadeStep({.top = 390, .left = 100, .bottom = 600, .right = 700}, {1280, 800}),
+            (Rect{.top = 2, .left = 103, .bottom = 212, .right = 703}));
+  EXPECT_EQ(CascadeStep({.top = 100, .left = 639, .bottom = 300, .right = 900}, {1280, 800}),
+            (Rect{.top = 123, .left = 2, .bottom = 323, .right = 263}));
 }
 
 TEST_F(WindowFrameworkTest, ControlHeldIgnoresTheStoredLocation) {
-  locations.StoreLocation(kKindList, kSubStationList, {100, 200, 500, 800});
+  locations.StoreLocation(kKindList, kSubStationList, {.top = 100, .left = 200, .bottom = 500, .right = 800});
   system.keys.control = true;
   Open("w");
-  EXPECT_EQ(system.requestedFrames.back(), (Rect{2, 2, 402, 602}));
+  EXPECT_EQ(system.requestedFrames.back(), (Rect{.top = 2, .left = 2, .bottom = 402, .right = 602}));
 }
 
 TEST_F(WindowFrameworkTest, DefaultPlacementClampsToTheScreenAndAdvances) {
   system.screen = {500, 300};
   Open("w");  // 600 x 400 on a 500 x 300 screen
-  EXPECT_EQ(system.requestedFrames.back(), (Rect{2, 2, 297, 497}));
+  EXPECT_EQ(system.requestedFrames.back(), (Rect{.top = 2, .left = 2, .bottom = 297, .right = 497}));
   EXPECT_EQ(env.placement.top, 2 + 23);
   EXPECT_EQ(env.placement.left, 2 + 3);
 }

@@ -35,8 +35,7 @@ CCountyMapWindow::CCountyMapWindow(MapSystem& system, CountyAlertRecord record)
     buttons_.Clear();
     static const char* const kHelp[kCountyButtons] = {"Home Map View", "Zoom in", "Zoom out", "Weather mode on/off"};
     for (int i = 0; i < kCountyButtons; ++i) {
-      AddButton(100 + i, Rect{i * kMapButtonHeight, 0, (i + 1) * kMapButtonHeight, kMapButtonStripWidth}, kHelp[i],
-                ButtonStyle::Normal);
+      AddButton(100 + i, MapButtonRect(i, 0), kHelp[i], ButtonStyle::Normal);
     }
     buttonBar_ = false;
   }
@@ -52,7 +51,7 @@ bool CCountyMapWindow::ReadMapFileIntoWindow(const MapInfo* info, RedrawAfterLoa
 
 void CCountyMapWindow::Resize(int width, int height) {
   CMapWindowSqr::Resize(width, height);
-  Rect content = view_.content;
+  Rect content = view_.content();
   content.right = std::max(kCountyMinimumContentWidth, width - kCountyPanelWidth);
   ResizeContent(view_, content, bounds_, system_.selectedPoint);
 }
@@ -62,7 +61,7 @@ void CCountyMapWindow::DrawExtras(Canvas& canvas) {
                                 "Expires= " + record_.expires, "Posted by= " + record_.sender};
   canvas.ForeColour(0);
   for (int i = 0; i < 4; ++i) {
-    canvas.MoveTo(view_.content.right + kPanelLeft, kPanelTop + i * kPanelLineStep);
+    canvas.MoveTo(view_.content().right + kPanelLeft, kPanelTop + i * kPanelLineStep);
     canvas.DrawText(lines[i]);
   }
 }

@@ -75,7 +75,8 @@ void MapListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t, co
     const int left = columns().edge(c);
     const int right = columns().edge(c + 1);
     // Each text stays within its column.
-    canvas.ClipRect(Rect{band.top, left, band.bottom, std::max(left, right - kCellGap)});
+    canvas.ClipRect(
+        Rect{.top = band.top, .left = left, .bottom = band.bottom, .right = std::max(left, right - kCellGap)});
     canvas.MoveTo(left + kCellInset, band.bottom - 2 - m.descent);
     canvas.DrawText(cells[static_cast<std::size_t>(c)]);
   }

@@ -112,7 +112,8 @@ CMapWindowSqr* MapSystem::OpenBestMapForPoint(std::int32_t x, std::int32_t y) {
 CMapWindow* MapSystem::FindOpenMapForPoint(std::int32_t x, std::int32_t y, bool bringToFront, bool beepWhenNone) {
   const std::vector<CMapWindow*> windows = MapWindows();
   std::vector<MapViewBox> views;
-  for (CMapWindow* w : windows) views.push_back({w->view().left, w->view().right, w->view().top, w->view().bottom});
+  for (CMapWindow* w : windows)
+    views.push_back({w->view().left(), w->view().right(), w->view().top(), w->view().bottom()});
   const int found = FindSmallestViewForPoint(views, x, y);
   if (found < 0) {
     if (beepWhenNone) environment_.Beep();

@@ -36,6 +36,13 @@ constexpr const char* kButtonCaption[kMapButtonCount] = {"Home", "+", "-", "Lbl"
 
 }  // namespace
 
+Rect MapButtonRect(int index, int left) {
+  return {.top = index * kMapButtonHeight,
+          .left = left,
+          .bottom = (index + 1) * kMapButtonHeight,
+          .right = left + kMapButtonStripWidth};
+}
+
 CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode subKind)
     : CWindow(system.environment(), title, kKindMap, subKind, kDefaultMapWidth, kDefaultMapHeight),
       system_(system),
@@ -44,7 +51,7 @@ CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode s
       withButtons_(system.mapButtons) {
   // The strip is drawn and hit-tested here (captions instead of icons), so
   // the framework's own button bar stays off.
-  view_.content = MapContentRect(kDefaultMapWidth, kDefaultMapHeight, withButtons_);
+  view_.SetContent(MapContentRect(kDefaultMapWidth, kDefaultMapHeight, withButtons_));
   if (withButtons_) CreateButtons();
   buttonBar_ = false;  // AddButton turns it on
 }
@@ -57,8 +64,7 @@ void CMapWindow::CreateButtons() {
                                                      "Symbols on/off", "Weather mode on/off"};
   ReserveButtons(kMapButtonCount);
   for (int i = 0; i < kMapButtonCount; ++i) {
-    AddButton(100 + i, Rect{i * kMapButtonHeight, 0, (i + 1) * kMapButtonHeight, kMapButtonStripWidth}, kHelp[i],
-              ButtonStyle::Normal);
+    AddButton(100 + i, MapButtonRect(i, 0), kHelp[i], ButtonStyle::Normal);
   }
 }
 
@@ -70,14 +76,12 @@ void CMapWindow::ButtonPressed(int, int pressed) {
     case kLabelsButton: mapOptions_.mapLabels = !mapOptions_.mapLabels; Redraw(); break;
     case kMoreLabelsButton:
       mapOptions_.mapLabels = true;
-      --view_.labelRangeStep;
-      RecomputeView();
+      view_.SetLabelRangeStep(view_.labelRangeStep() - 1);
       Redraw();
       break;
     case kFewerLabelsButton:
       mapOptions_.mapLabels = true;
-      ++view_.labelRangeStep;
-      RecomputeView();
+      view_.SetLabelRangeStep(view_.labelRangeStep() + 1);
       Redraw();
       break;
     case kSymbolsButton: mapOptions_.mapSymbols = !mapOptions_.mapSymbols; Redraw(); break;
@@ -166,10 +170,10 @@ void CMapWindow::FitView() { korvane::ResetView(view_, bounds_, system_.selected
 void CMapWindow::ZoomIn(int factor) { ApplyChange(korvane::ZoomIn(view_, factor, system_.selectedPoint)); }
 void CMapWindow::ZoomOut(int factor) { ApplyChange(korvane::ZoomOut(view_, factor, system_.selectedPoint)); }
 void CMapWindow::RecomputeView() { ComputeScales(); }
-void CMapWindow::ComputeScales() { korvane::ComputeScales(view_); }
+void CMapWindow::ComputeScales() { view_.ComputeScales(); }
 
 void CMapWindow::SetView(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom) {
-  korvane::SetView(view_, left, right, top, bottom);
+  view_.SetEdges(left, right, top, bottom);
 }
 
 void CMapWindow::Scroll(int h, int v) { ApplyChange(korvane::Scroll(view_, h, v)); }
@@ -195,7 +199,7 @@ void CMapWindow::RedrawNow() {
 void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   // 1-2: erase, then the map inside the content rectangle.
   canvas.EraseRect(area);
-  canvas.ClipRect(view_.content);
+  canvas.ClipRect(view_.content());
   DrawMap(canvas);
   canvas.ClipNone();
   // 3: the stations.
@@ -207,12 +211,15 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   // 5: the frame lines.
   canvas.PenSize(1, 1);
   canvas.ForeColour(0);
-  canvas.MoveTo(0, view_.content.bottom);
-  canvas.LineTo(portRect_.right, view_.content.bottom);
-  canvas.FrameRect({portRect_.bottom - kSizeBox, portRect_.right - kSizeBox, portRect_.bottom, portRect_.right});
+  canvas.MoveTo(0, view_.content().bottom);
+  canvas.LineTo(portRect_.right, view_.content().bottom);
+  canvas.FrameRect({.top = portRect_.bottom - kSizeBox,
+                    .left = portRect_.right - kSizeBox,
+                    .bottom = portRect_.bottom,
+                    .right = portRect_.right});
   if (withButtons_) {
-    canvas.MoveTo(view_.content.right, 0);
-    canvas.LineTo(view_.content.right, view_.content.bottom);
+    canvas.MoveTo(view_.content().right, 0);
+    canvas.LineTo(view_.content().right, view_.content().bottom);
   }
   // 6: the information strip and the buttons.
   const int size = mapOptions_.labelFontSize >= 6 && mapOptions_.labelFontSize <= 17 ? mapOptions_.labelFontSize
@@ -231,10 +238,14 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
 }
 
 Rect CMapWindow::GetStatusRect(int area) {
-  const int top = view_.content.bottom + 1;
-  if (area <= 0 || area >= kMapInfoLines) return {top, 0, top + kMapInfoRowHeight, portRect_.right - kSizeBox};
+  const int top = view_.content().bottom + 1;
+  if (area <= 0 || area >= kMapInfoLines)
+    return {.top = top, .left = 0, .bottom = top + kMapInfoRowHeight, .right = portRect_.right - kSizeBox};
   const int left = (area - 1) * kMapInfoFieldWidth;
-  return {top + kMapInfoRowHeight, left, top + 2 * kMapInfoRowHeight, left + kMapInfoFieldWidth};
+  return {.top = top + kMapInfoRowHeight,
+          .left = left,
+          .bottom = top + 2 * kMapInfoRowHeight,
+          .right = left + kMapInfoFieldWidth};
 }
 
 void CMapWindow::SetStatusText(std::string_view text) {
@@ -285,11 +296,20 @@ void CMapWindow::Resize(int width, int height) {
   const Rect content = MapContentRect(width, height, withButtons_);
   if (withButtons_) {
     for (int i = 0; i < buttons_.count(); ++i) {
-      buttons_.SetRect(i, {i * kMapButtonHeight, content.right, (i + 1) * kMapButtonHeight,
-                           content.right + kMapButtonStripWidth});
+      buttons_.SetRect(i, MapButtonRect(i, content.right));
     }
   }
   ResizeContent(view_, content, bounds_, system_.selectedPoint);
+}
+
+void CMapWindow::ShowHomeView() {
+  if (environment_.modifiers.control) {
+    if (const auto home = system_.HomeFileView()) {
+      ApplyChange(ApplyHomeView(view_, *home));
+      return;
+    }
+  }
+  ResetView(ForcedReset::Yes);
 }
 
 KeyHandling CMapWindow::DoKeyDown(int key) {
@@ -301,15 +321,7 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
   if (navigation || k == kKeyBackspace) {
     switch (k) {
       case kKeyBackspace:
-      case kKeyHome:
-        if (control) {
-          if (const auto home = system_.HomeFileView()) {
-            ApplyChange(ApplyHomeView(view_, *home));
-            return KeyHandling::Handled;
-          }
-        }
-        ResetView(ForcedReset::Yes);
-        return KeyHandling::Handled;
+      case kKeyHome: ShowHomeView(); return KeyHandling::Handled;
       case kKeyPageUp: ZoomOut(kDefaultZoomFactor); return KeyHandling::Handled;
       case kKeyPageDown: ZoomIn(kDefaultZoomFactor); return KeyHandling::Handled;
       case kKeyUp: Scroll(0, -2); return KeyHandling::Handled;
@@ -321,15 +333,7 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
     return CWindow::DoKeyDown(key);
   }
   switch (k) {
-    case 'H':
-      if (control) {
-        if (const auto home = system_.HomeFileView()) {
-          ApplyChange(ApplyHomeView(view_, *home));
-          return KeyHandling::Handled;
-        }
-      }
-      ResetView(ForcedReset::Yes);
-      return KeyHandling::Handled;
+    case 'H': ShowHomeView(); return KeyHandling::Handled;
     case '-': ZoomOut(kDefaultZoomFactor); return KeyHandling::Handled;
     case '+': ZoomIn(kDefaultZoomFactor); return KeyHandling::Handled;
     case kKeyReturn:
@@ -337,9 +341,9 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
       return KeyHandling::Handled;
     case ' ':
     case 'L': RedrawNow(); return KeyHandling::Handled;
-    case '[': ++view_.labelRangeStep; RecomputeView(); Redraw(); return KeyHandling::Handled;
-    case ']': --view_.labelRangeStep; RecomputeView(); Redraw(); return KeyHandling::Handled;
-    case '=': view_.labelRangeStep = 0; RecomputeView(); Redraw(); return KeyHandling::Handled;
+    case '[': view_.SetLabelRangeStep(view_.labelRangeStep() + 1); Redraw(); return KeyHandling::Handled;
+    case ']': view_.SetLabelRangeStep(view_.labelRangeStep() - 1); Redraw(); return KeyHandling::Handled;
+    case '=': view_.SetLabelRangeStep(0); Redraw(); return KeyHandling::Handled;
     case 'B': DisplayMapBoundaries(); return KeyHandling::Handled;
     case 'D':
       if (StationTable* stations = system_.stations()) {
@@ -400,7 +404,7 @@ void CMapWindow::DoContentClick(Point p) {
       return;
     }
   }
-  if (!view_.content.Contains(p)) return;
+  if (!view_.content().Contains(p)) return;
   system_.selectedPoint = PixelToMapPoint(p);
   ShowPointInfo(p);
   StationTable* stations = system_.stations();
@@ -422,11 +426,13 @@ void CMapWindow::SelectStation(int index) {
     Point p;
     if (MapToPixel(view_, s.longitude, s.latitude, p)) {
       canvas->ForeColour(0);
-      canvas->FrameRect({p.v - kSymbolSquare / 2, p.h - kSymbolSquare / 2, p.v + kSymbolSquare / 2,
-                         p.h + kSymbolSquare / 2});
+      canvas->FrameRect({.top = p.v - kSymbolSquare / 2,
+                         .left = p.h - kSymbolSquare / 2,
+                         .bottom = p.v + kSymbolSquare / 2,
+                         .right = p.h + kSymbolSquare / 2});
     }
     // The 32 x 32 box at the bottom left of the content shows the symbol.
-    const Rect box{view_.content.bottom - 32, 0, view_.content.bottom, 32};
+    const Rect box{.top = view_.content().bottom - 32, .left = 0, .bottom = view_.content().bottom, .right = 32};
     canvas->EraseRect(box);
     DrawSymbolIcon(*canvas, s.symbolTable, s.symbolCode, {box.left + 8, box.top + 8});
     canvas->TextSize(12);

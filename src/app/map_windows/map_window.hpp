@@ -29,6 +29,9 @@ inline constexpr int kMapInfoRowHeight = 13;
 inline constexpr int kSizeBox = 15;
 inline constexpr int kMapButtonHeight = 20;
 
+// Button `index` of the strip (top to bottom) whose left edge is at `left`.
+Rect MapButtonRect(int index, int left);
+
 enum class ForcedReset { No, Yes };
 enum class RedrawAfterLoad { No, Yes };
 
@@ -102,6 +105,9 @@ class CMapWindow : public CWindow {
   void DrawMapButtons(Canvas& canvas);
   void ShowMapInformation();
   void ApplyChange(ViewChange change);
+  // Backspace, Home and "H": the whole map; with Control, the view of the
+  // home file when it defines one.
+  void ShowHomeView();
 
   MapSystem& system_;
   MapInfo info_;

@@ -124,7 +124,7 @@ std::optional<WindowPrivateState> WindowLocations::ReadState(FourCharCode kind, 
 std::optional<Rect> WindowLocations::FindLocation(FourCharCode kind, FourCharCode subKind) const {
   const auto r = ReadRectangle(kind, subKind);
   if (!r) return std::nullopt;
-  return Rect{r->top, r->left, r->bottom, r->right};
+  return Rect{.top = r->top, .left = r->left, .bottom = r->bottom, .right = r->right};
 }
 
 void WindowLocations::StoreLocation(FourCharCode kind, FourCharCode subKind, const Rect& frame) {

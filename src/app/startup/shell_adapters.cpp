@@ -15,7 +15,7 @@ std::int16_t Clamp16(int v) {
 std::optional<Rect> SettingsWindowLocationStore::FindLocation(FourCharCode kind, FourCharCode subKind) const {
   const std::optional<WindowRectangle> r = table_.ReadRectangle(kind, subKind);
   if (!r) return std::nullopt;
-  return Rect{r->top, r->left, r->bottom, r->right};
+  return Rect{.top = r->top, .left = r->left, .bottom = r->bottom, .right = r->right};
 }
 
 void SettingsWindowLocationStore::StoreLocation(FourCharCode kind, FourCharCode subKind, const Rect& frame) {

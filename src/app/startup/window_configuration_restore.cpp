@@ -71,7 +71,8 @@ class ShellConfigTarget final : public WindowConfigTarget {
     if (CWindow* w = Get(window); w != nullptr && openers_.applyMovingMap) openers_.applyMovingMap(*w, mode, call);
   }
   void MoveWindow(OpenedWindow window, WindowRectangle stored) override {
-    if (CWindow* w = Get(window)) w->MoveTo(Rect{stored.top, stored.left, stored.bottom, stored.right});
+    if (CWindow* w = Get(window))
+      w->MoveTo(Rect{.top = stored.top, .left = stored.left, .bottom = stored.bottom, .right = stored.right});
   }
 
   int opened() const { return static_cast<int>(windows_.size()); }

@@ -94,10 +94,13 @@ void HistoryListView::DrawHeaderStrip(Canvas& canvas, const Rect& strip) {
   canvas.MoveTo(strip.left + 8, strip.top + 4 + m.ascent);
   canvas.DrawText("Buffer utilization");
   const int left = strip.left + 8 + canvas.TextWidth("Buffer utilization ") + 4;
-  const Rect bar{strip.top + 5, left, strip.top + 5 + m.ascent, left + 200};
+  const Rect bar{.top = strip.top + 5, .left = left, .bottom = strip.top + 5 + m.ascent, .right = left + 200};
   canvas.FrameRect(bar);
   canvas.ForeColour(static_cast<int>(TextColour::Green));
-  canvas.PaintRect(Rect{bar.top + 1, bar.left + 1, bar.bottom - 1, bar.left + 1 + percent * 198 / 100});
+  canvas.PaintRect(Rect{.top = bar.top + 1,
+                        .left = bar.left + 1,
+                        .bottom = bar.bottom - 1,
+                        .right = bar.left + 1 + percent * 198 / 100});
   canvas.ForeColour(static_cast<int>(TextColour::Black));
 }
 

@@ -21,7 +21,7 @@ std::string ListView::GetLineText(std::int32_t, std::int32_t) { return std::stri
 
 Rect ListView::LineBand(int screenLine, int right) const {
   const int top = headerHeight_ + 1 + screenLine * lines_.lineHeight();
-  return Rect{top, 0, top + lines_.lineHeight(), right};
+  return Rect{.top = top, .left = 0, .bottom = top + lines_.lineHeight(), .right = right};
 }
 
 void ListView::DrawColumnTitles(Canvas& canvas, int top, int right) {
@@ -34,7 +34,7 @@ void ListView::DrawColumnTitles(Canvas& canvas, int top, int right) {
     const int boxRight = i == count - 1 ? std::max(right, columns_.edge(i + 1)) : columns_.edge(i + 1);
     const bool sortColumn = columns_.sortable() && i == columns_.sortColumn();
     canvas.ForeColourRgb(sortColumn ? kBrushGrey : kBrushLightGrey);
-    canvas.PaintRect(Rect{top, left, bottom, boxRight});
+    canvas.PaintRect(Rect{.top = top, .left = left, .bottom = bottom, .right = boxRight});
     canvas.ForeColour(static_cast<int>(TextColour::Black));
     const std::string& text = columns_.title(i);
     if (text.empty()) continue;
@@ -56,8 +56,10 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   lines_.SetLayout((port.height() - headerHeight_ - kListBottomReserve) / lineHeight, lineHeight);
 
   if (headerHeight_ > 0) {
-    const Rect strip{port.top, port.left, port.top + std::max(headerHeight_ - kColumnTitleRowHeight, 0),
-                     port.right};
+    const Rect strip{.top = port.top,
+                     .left = port.left,
+                     .bottom = port.top + std::max(headerHeight_ - kColumnTitleRowHeight, 0),
+                     .right = port.right};
     DrawHeaderStrip(canvas, strip);
     DrawHeaderExtra(canvas, strip);
   }
@@ -413,15 +415,18 @@ bool ListView::PrintJob(ListPrinter& printer, const DateTimeRecord& today) {
     canvas->TextSize(fontSize_);
     canvas->TextFace(fontFace_);
     if (page.withHeaderStrip) {
-      DrawHeaderStrip(*canvas, Rect{page.stripTop, 0, page.stripTop + geometry.headerStripHeight, width});
+      DrawHeaderStrip(*canvas, Rect{.top = page.stripTop,
+                                    .left = 0,
+                                    .bottom = page.stripTop + geometry.headerStripHeight,
+                                    .right = width});
     }
     if (geometry.titleRowHeight > 0) DrawColumnTitles(*canvas, page.titleTop, width);
     for (std::int32_t k = 0; k < page.lineCount; ++k) {
       const ListLine& line = lines_.line(page.firstLine + k);
       const int top = page.bodyTop + static_cast<int>(k) * geometry.lineHeight;
       canvas->ForeColour(static_cast<int>(TextColour::Black));
-      DrawLine(*canvas, line.record, line.subRecord, Rect{top, 0, top + geometry.lineHeight, width},
-               DrawPurpose::Print);
+      DrawLine(*canvas, line.record, line.subRecord,
+               Rect{.top = top, .left = 0, .bottom = top + geometry.lineHeight, .right = width}, DrawPurpose::Print);
     }
   }
   return true;

@@ -81,12 +81,12 @@ void DrawTextRow(Canvas& canvas, const StationCellBox& box, int row, std::string
 void DrawHourlyCounts(Canvas& canvas, const Station& s, const StationCellBox& box) {
   const int left = box.left + 2;
   const int bottom = box.band.top + 52;
-  canvas.FrameRect(Rect{bottom - 50, left, bottom, left + 120});
+  canvas.FrameRect(Rect{.top = bottom - 50, .left = left, .bottom = bottom, .right = left + 120});
   for (std::size_t hour = 0; hour < kHoursPerDay; ++hour) {
     const int height = std::min<int>(s.hourlyCounts[hour] / 2, 50);
     if (height <= 0) continue;
     const int x = left + static_cast<int>(hour) * 5;
-    canvas.PaintRect(Rect{bottom - height, x, bottom, x + 4});
+    canvas.PaintRect(Rect{.top = bottom - height, .left = x, .bottom = bottom, .right = x + 4});
   }
 }
 

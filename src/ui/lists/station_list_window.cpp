@@ -8,16 +8,17 @@ StationListWindow::StationListWindow(ListServices& services, const StationListMe
   if (member.menuItem != 0) SetMenuItem(member.menuItem);
   const int size = stationList().buttonSize();
   ReserveButtons(kInitialButtonCapacity);
-  mapButton_ = AddButton(kMapButtonIcon, Rect{2, 2, 2 + size, 2 + size}, "Open APRS Map for station",
-                         ButtonStyle::Normal);
-  messageButton_ = AddButton(kMessageButtonIcon, Rect{2, 4 + size, 2 + size, 4 + 2 * size},
-                             "Send APRS message to station", ButtonStyle::Normal);
+  mapButton_ = AddButton(kMapButtonIcon, Rect{.top = 2, .left = 2, .bottom = 2 + size, .right = 2 + size},
+                         "Open APRS Map for station", ButtonStyle::Normal);
+  messageButton_ =
+      AddButton(kMessageButtonIcon, Rect{.top = 2, .left = 4 + size, .bottom = 2 + size, .right = 4 + 2 * size},
+                "Send APRS message to station", ButtonStyle::Normal);
 }
 
 void StationListWindow::LayoutButtons() {
   const int size = stationList().buttonSize();
-  buttons_.SetRect(mapButton_, Rect{2, 2, 2 + size, 2 + size});
-  buttons_.SetRect(messageButton_, Rect{2, 4 + size, 2 + size, 4 + 2 * size});
+  buttons_.SetRect(mapButton_, Rect{.top = 2, .left = 2, .bottom = 2 + size, .right = 2 + size});
+  buttons_.SetRect(messageButton_, Rect{.top = 2, .left = 4 + size, .bottom = 2 + size, .right = 4 + 2 * size});
 }
 
 void StationListWindow::ButtonPressed(int, int pressed) {
