@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::int16_t kManualWeatherEntry = 1;
 
-bool StartsWith(std::string_view line, char c) { return !line.empty() && line.front() == c; }
+bool StartsWith(std::string_view line, char c) {
+  return !line.empty() && line.front() == c;
+}
 
 bool IsThreeDigitBearing(std::string_view line) {
   if (line.size() != 3) return false;
@@ -78,7 +80,8 @@ void HandOffLine(PortRole role, std::string_view line, PortTargets& targets) {
     case PortRole::DirectionFinder:
       if (!line.empty()) DirectionFinderLine(line, targets);
       return;
-    case PortRole::None: return;
+    case PortRole::None:
+      return;
   }
 }
 

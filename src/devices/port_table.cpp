@@ -9,7 +9,9 @@ namespace korvane {
 
 namespace {
 
-PortRole RoleAt(std::size_t index) { return static_cast<PortRole>(static_cast<int>(index)); }
+PortRole RoleAt(std::size_t index) {
+  return static_cast<PortRole>(static_cast<int>(index));
+}
 
 // Two paths name one device when they are equal or lead to the same file
 // ("/dev/serial/by-id/..." is a link to "/dev/ttyUSB0").
@@ -20,7 +22,9 @@ bool SameDevice(const std::string& a, const std::string& b) {
   return !error && same;
 }
 
-bool RaisesDtr(PortRole role) { return role == PortRole::HfTnc || role == PortRole::VhfTnc; }
+bool RaisesDtr(PortRole role) {
+  return role == PortRole::HfTnc || role == PortRole::VhfTnc;
+}
 
 }  // namespace
 
@@ -45,7 +49,9 @@ PortTable::PortTable(SerialDeviceOpener& opener, PortTargets& targets, PortMessa
   }
 }
 
-PortTable::~PortTable() { CloseAll(); }
+PortTable::~PortTable() {
+  CloseAll();
+}
 
 PortTable::Entry* PortTable::Find(PortRole role) {
   const auto index = PortIndex(role);
@@ -78,7 +84,8 @@ RoleFlags PortTable::Flags(PortRole role) const {
   return entry != nullptr ? entry->flags : RoleFlags{};
 }
 
-const PortTable::Entry* PortTable::EntryHoldingDevice(const std::string& path, PortRole& holder) const {
+const PortTable::Entry* PortTable::EntryHoldingDevice(const std::string& path,
+                                                      PortRole& holder) const {
   for (std::size_t i = 0; i < kPortTableSize; ++i) {
     const Entry& entry = entries_[i];
     if (entry.device != nullptr && SameDevice(entry.openedPath, path)) {
@@ -175,7 +182,9 @@ bool PortTable::WriteToPort(PortRole role, std::string_view bytes) {
   return entry->device->Write(bytes, kPortWriteTimeout) == bytes.size();
 }
 
-void PortTable::Write(PortRole role, std::string_view bytes) { (void)WriteToPort(role, bytes); }
+void PortTable::Write(PortRole role, std::string_view bytes) {
+  (void)WriteToPort(role, bytes);
+}
 
 bool PortTable::SetDtr(PortRole role, DtrLine line) {
   Entry* entry = Find(role);
@@ -183,7 +192,9 @@ bool PortTable::SetDtr(PortRole role, DtrLine line) {
   return entry->device->SetDtr(line) == DtrResult::Set;
 }
 
-bool PortTable::TerminalActive(PortRole role) const { return targets_.TerminalActive(role); }
+bool PortTable::TerminalActive(PortRole role) const {
+  return targets_.TerminalActive(role);
+}
 
 void PortTable::Feed(PortRole role, std::string_view bytes) {
   Entry* entry = Find(role);
@@ -203,7 +214,8 @@ void PortTable::Feed(PortRole role, std::string_view bytes) {
 }
 
 void PortTable::BuildLines(PortRole role, Entry& entry, std::string_view bytes) {
-  entry.assembler.Feed(bytes, entry.flags, [this, role](std::string_view line) { HandOffLine(role, line, targets_); });
+  entry.assembler.Feed(bytes, entry.flags,
+                       [this, role](std::string_view line) { HandOffLine(role, line, targets_); });
   targets_.TerminalBlock(role, bytes);
 }
 

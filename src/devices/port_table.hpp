@@ -35,7 +35,7 @@ inline constexpr std::size_t kRolesWithSerialSettings = 7;
 struct PortSerialSettings {
   std::int16_t comNumber = 1;  // 1 = COM1
   SerialLineSettings line;
-  std::string devicePath;      // empty: the device the COM number names
+  std::string devicePath;  // empty: the device the COM number names
   bool operator==(const PortSerialSettings&) const = default;
 };
 

@@ -98,15 +98,21 @@ class RecordingPortTargets final : public PortTargets {
   void LogNmeaSentence(std::string_view sentence) override { Add("nmealog", sentence); }
   void LogDirectionFindingLine(std::string_view line) override { Add("dflog", line); }
   void ReadNmeaSentence(std::string_view sentence) override { Add("nmea", sentence); }
-  void ReadWeatherData(std::int16_t type, std::string_view data) override { Add("wx" + std::to_string(type), data); }
+  void ReadWeatherData(std::int16_t type, std::string_view data) override {
+    Add("wx" + std::to_string(type), data);
+  }
   void ReadDirectionFinding(std::string_view line) override { Add("df", line); }
-  void ShowRawLine(std::string_view line, int kind) override { Add("raw" + std::to_string(kind), line); }
+  void ShowRawLine(std::string_view line, int kind) override {
+    Add("raw" + std::to_string(kind), line);
+  }
   void TerminalBlock(PortRole role, std::string_view bytes) override {
     terminal.push_back("term" + std::to_string(static_cast<int>(role)) + ":" + std::string(bytes));
   }
   bool TerminalActive(PortRole role) const override { return role == activeTerminal; }
 
-  void Add(const std::string& road, std::string_view text) { transcript.push_back(road + ":" + std::string(text)); }
+  void Add(const std::string& road, std::string_view text) {
+    transcript.push_back(road + ":" + std::string(text));
+  }
 
   HandOffSettings settings;
   PortRole activeTerminal = PortRole::None;
@@ -119,9 +125,15 @@ class RecordingPortMessages final : public PortMessages {
  public:
   explicit RecordingPortMessages(std::vector<std::string>* sharedTranscript = nullptr)
       : transcript_(sharedTranscript != nullptr ? sharedTranscript : &own_) {}
-  void Alert(std::string_view text) override { transcript_->push_back("alert:" + std::string(text)); }
-  void WarningBox(std::string_view text) override { transcript_->push_back("warning:" + std::string(text)); }
-  void NoticeBox(std::string_view text) override { transcript_->push_back("notice:" + std::string(text)); }
+  void Alert(std::string_view text) override {
+    transcript_->push_back("alert:" + std::string(text));
+  }
+  void WarningBox(std::string_view text) override {
+    transcript_->push_back("warning:" + std::string(text));
+  }
+  void NoticeBox(std::string_view text) override {
+    transcript_->push_back("notice:" + std::string(text));
+  }
   void ReportError(std::string_view message, std::string_view detail) override {
     transcript_->push_back("error:" + std::string(message) + ":" + std::string(detail));
   }

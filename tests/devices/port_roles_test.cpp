@@ -1,7 +1,7 @@
 // Role names and the line-building flags of each role.
-#include <gtest/gtest.h>
-
 #include "devices/port_roles.hpp"
+
+#include <gtest/gtest.h>
 
 namespace korvane {
 namespace {
@@ -27,21 +27,22 @@ TEST(PortRoles, WeatherPortFlagsByStationType) {
     RoleFlags settings;
   };
   const Row rows[] = {
-      {0, kText, kText},    {1, kText, kText},       {2, kText, kText},  {4, kText, kText},
-      {5, kRecords, kRecords},  // Davis: binary LOOP blocks
-      {7, kText, kText},
-      {9, kRecords, kRecords},  // WX-200: binary records
-      {11, kText, kRecords},    // Davis without pressure: text at start-up only
+      {0, kText, kText},     {1, kText, kText},       {2, kText, kText},
+      {4, kText, kText},     {5, kRecords, kRecords},  // Davis: binary LOOP blocks
+      {7, kText, kText},     {9, kRecords, kRecords},  // WX-200: binary records
+      {11, kText, kRecords},  // Davis without pressure: text at start-up only
   };
   for (const Row& row : rows) {
     EXPECT_EQ(WeatherPortFlags(row.type, WeatherFlagOccasion::StartUp), row.startUp) << row.type;
-    EXPECT_EQ(WeatherPortFlags(row.type, WeatherFlagOccasion::SettingsOrReset), row.settings) << row.type;
+    EXPECT_EQ(WeatherPortFlags(row.type, WeatherFlagOccasion::SettingsOrReset), row.settings)
+        << row.type;
   }
 }
 
 TEST(PortRoles, StartupFlagsOfEachRole) {
   EXPECT_EQ(StartupRoleFlags(PortRole::None, 0), (RoleFlags{LineBuilding::Off, SevenBit::On}));
-  for (PortRole role : {PortRole::HfTnc, PortRole::VhfTnc, PortRole::Gps, PortRole::DirectionFinder}) {
+  for (PortRole role :
+       {PortRole::HfTnc, PortRole::VhfTnc, PortRole::Gps, PortRole::DirectionFinder}) {
     EXPECT_EQ(StartupRoleFlags(role, 5), kText) << static_cast<int>(role);
   }
   EXPECT_EQ(StartupRoleFlags(PortRole::WeatherStation, 5), kRecords);

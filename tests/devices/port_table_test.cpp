@@ -1,5 +1,7 @@
 // The port table: open and close with their checks and messages, writes,
 // DTR, and bytes from a device through line building to the hand-off.
+#include "devices/port_table.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "devices/port_fakes.hpp"
-#include "devices/port_table.hpp"
 
 namespace korvane {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PortTableTest, SameDevicePathRefusesWhateverTheComNumbers) {
 }
 
 TEST_F(PortTableTest, PathsLeadingToOneDeviceAreTheSameDevice) {
-  const auto folder = std::filesystem::temp_directory_path() / ("korvane-ports-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("korvane-ports-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const auto device = folder / "ttyUSB0";
   const auto link = folder / "by-id-usb-radio";
@@ -100,7 +102,8 @@ TEST_F(PortTableTest, DeviceThatCannotOpenShowsPortFailedToOpen) {
   opener.behaviours["/dev/ttyUSB9"].openFails = true;
   EXPECT_EQ(table.Open(PortRole::VhfTnc), PortOpenResult::Failed);
   EXPECT_EQ(messages.transcript(),
-            (Strings{"error:Port failed to open:/dev/ttyUSB9: No such file or directory", "warning:Port failed to open"}));
+            (Strings{"error:Port failed to open:/dev/ttyUSB9: No such file or directory",
+                     "warning:Port failed to open"}));
   EXPECT_FALSE(table.IsOpen(PortRole::VhfTnc));
   EXPECT_FALSE(table.HasDevice(PortRole::VhfTnc));
 }
@@ -145,15 +148,19 @@ TEST_F(PortTableTest, DtrRaisedOnTheTncPortsAndTheirOpenSucceedsWithoutIt) {
 TEST_F(PortTableTest, SerialSettingsOfRolesZeroToSixTakeEffectAtTheNextOpen) {
   std::array<PortSerialSettings, kPortTableSize> all{};
   for (std::size_t i = 0; i < all.size(); ++i) {
-    all[i] = {static_cast<std::int16_t>(i + 1), {4800, Parity::Even, StopBits::Two}, "/dev/role" + std::to_string(i)};
+    all[i] = {static_cast<std::int16_t>(i + 1),
+              {4800, Parity::Even, StopBits::Two},
+              "/dev/role" + std::to_string(i)};
   }
   table.ApplySerialSettings(all);
   EXPECT_EQ(table.SerialSettings(PortRole::DirectionFinder), all[5]);
   EXPECT_EQ(table.SerialSettings(static_cast<PortRole>(6)), all[6]);
-  EXPECT_EQ(table.SerialSettings(static_cast<PortRole>(7)), PortSerialSettings{}) << "roles 7 to 9 keep theirs";
+  EXPECT_EQ(table.SerialSettings(static_cast<PortRole>(7)), PortSerialSettings{})
+      << "roles 7 to 9 keep theirs";
 
   ASSERT_EQ(table.Open(PortRole::WeatherStation), PortOpenResult::Opened);
-  EXPECT_EQ(opener.Last("/dev/role4")->settings, (SerialLineSettings{4800, Parity::Even, StopBits::Two}));
+  EXPECT_EQ(opener.Last("/dev/role4")->settings,
+            (SerialLineSettings{4800, Parity::Even, StopBits::Two}));
   EXPECT_EQ(table.OpenedPath(PortRole::WeatherStation), "/dev/role4");
 }
 
@@ -213,8 +220,9 @@ TEST_F(PortTableTest, BytesFromTheDeviceAreBuiltIntoLinesAndHandedOnByRole) {
   ASSERT_NE(device, nullptr);
   device->TakeBytes("K1ABC>APRS:>one\r\nW1");
   device->TakeBytes("XYZ>APRS:>two\r\n");
-  EXPECT_EQ(targets.transcript, (Strings{"raw6:K1ABC>APRS:>one", "aprs:K1ABC>APRS:>one", "intake2:K1ABC>APRS:>one",
-                                         "raw6:W1XYZ>APRS:>two", "aprs:W1XYZ>APRS:>two", "intake2:W1XYZ>APRS:>two"}));
+  EXPECT_EQ(targets.transcript,
+            (Strings{"raw6:K1ABC>APRS:>one", "aprs:K1ABC>APRS:>one", "intake2:K1ABC>APRS:>one",
+                     "raw6:W1XYZ>APRS:>two", "aprs:W1XYZ>APRS:>two", "intake2:W1XYZ>APRS:>two"}));
   EXPECT_EQ(targets.terminal, (Strings{"term2:K1ABC>APRS:>one\r\nW1", "term2:XYZ>APRS:>two\r\n"}));
 }
 
@@ -255,7 +263,8 @@ TEST_F(PortTableTest, RoleFlagsChooseBlocksOrLines) {
   table.Feed(PortRole::WeatherStation, std::string("\x01\x8D\r\x00", 4));
   EXPECT_EQ(targets.transcript, (Strings{std::string("wx5:\x01\x8D\r\x00", 8)}));
   EXPECT_EQ(table.Flags(PortRole::WeatherStation), (RoleFlags{LineBuilding::Off, SevenBit::Off}));
-  EXPECT_EQ(table.Flags(PortRole::Gps), (RoleFlags{LineBuilding::On, SevenBit::On})) << "the table's initial flags";
+  EXPECT_EQ(table.Flags(PortRole::Gps), (RoleFlags{LineBuilding::On, SevenBit::On}))
+      << "the table's initial flags";
 }
 
 TEST_F(PortTableTest, TerminalActiveIsTheTerminalWindowsAnswer) {

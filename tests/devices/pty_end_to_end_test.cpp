@@ -46,7 +46,8 @@ class IntakeTargets final : public PortTargets {
 class PtyEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("korvane-pty-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("korvane-pty-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     std::ofstream(Path("lines.txt")) << "K1ABC>APRS,WIDE1-1:!4903.50N/07201.75W-Test\n";
   }
@@ -62,8 +63,8 @@ class PtyEndToEnd : public ::testing::Test {
 TEST_F(PtyEndToEnd, SimulatedTncLineReachesTheStationTableAndWritesReachTheSimulator) {
   testing::PtyPair pair;
   if (!pair.ok()) GTEST_SKIP() << "no pseudo-terminals on this host";
-  testing::TncSimulator simulator(pair.masterFd(),
-                                  {"--lines", Path("lines.txt"), "--record", Path("record.bin"), "--pace", "0.05"});
+  testing::TncSimulator simulator(pair.masterFd(), {"--lines", Path("lines.txt"), "--record",
+                                                    Path("record.bin"), "--pace", "0.05"});
   if (!simulator.ready()) GTEST_SKIP() << "python3 cannot run " << testing::SimulatorScript();
 
   fakes::ReceptionRig rig;
@@ -75,7 +76,8 @@ TEST_F(PtyEndToEnd, SimulatedTncLineReachesTheStationTableAndWritesReachTheSimul
   settings[2] = {2, {9600, Parity::None, StopBits::One}, pair.slavePath()};
   table.ApplySerialSettings(settings);
 
-  ASSERT_EQ(table.Open(PortRole::VhfTnc), PortOpenResult::Opened) << "a pseudo-terminal has no DTR and opens all the same";
+  ASSERT_EQ(table.Open(PortRole::VhfTnc), PortOpenResult::Opened)
+      << "a pseudo-terminal has no DTR and opens all the same";
   EXPECT_TRUE(messages.transcript().empty());
   ASSERT_TRUE(table.WriteToPort(PortRole::VhfTnc, "echo off\rconv\r"));
 
@@ -83,7 +85,8 @@ TEST_F(PtyEndToEnd, SimulatedTncLineReachesTheStationTableAndWritesReachTheSimul
   ASSERT_TRUE(testing::WaitFor([&] { return rig.state.stations.Lookup("K1ABC") >= 0; }, pump))
       << "the monitored line did not reach the station table";
   EXPECT_EQ(targets.aprsLog.back(), "K1ABC>APRS,WIDE1-1:!4903.50N/07201.75W-Test");
-  EXPECT_EQ(rig.state.tncPorts[1].promptCount, 1) << "the prompt after \"echo off\" is counted on port 2";
+  EXPECT_EQ(rig.state.tncPorts[1].promptCount, 1)
+      << "the prompt after \"echo off\" is counted on port 2";
   EXPECT_TRUE(testing::WaitFor(
       [&] { return testing::ReadWholeTestFile(Path("record.bin")) == "echo off\rconv\r"; }, [] {}))
       << testing::ReadWholeTestFile(Path("record.bin"));

@@ -67,7 +67,9 @@ class PtyPair {
   bool ok_ = false;
 };
 
-inline std::string SimulatorScript() { return std::string(KORVANE_SOURCE_DIR) + "/tests/support/tnc_simulator.py"; }
+inline std::string SimulatorScript() {
+  return std::string(KORVANE_SOURCE_DIR) + "/tests/support/tnc_simulator.py";
+}
 
 // The simulator on an inherited master descriptor (it becomes its fd 3).
 class TncSimulator {

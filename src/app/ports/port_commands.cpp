@@ -17,17 +17,30 @@ bool IsDualPort(const SettingsRecord& settings) {
 
 bool PortCommands::Run(int command) {
   switch (command) {
-    case kCmdOpenHfTnc: OpenOrCloseTnc(PortRole::HfTnc); return true;
-    case kCmdOpenVhfTnc: OpenOrCloseTnc(PortRole::VhfTnc); return true;
-    case kCmdOpenWeatherPort: OpenOrCloseDevice(PortRole::WeatherStation); return true;
-    case kCmdOpenGpsPort: OpenOrCloseDevice(PortRole::Gps); return true;
-    case kCmdOpenRdfPort: OpenOrCloseDevice(PortRole::DirectionFinder); return true;
+    case kCmdOpenHfTnc:
+      OpenOrCloseTnc(PortRole::HfTnc);
+      return true;
+    case kCmdOpenVhfTnc:
+      OpenOrCloseTnc(PortRole::VhfTnc);
+      return true;
+    case kCmdOpenWeatherPort:
+      OpenOrCloseDevice(PortRole::WeatherStation);
+      return true;
+    case kCmdOpenGpsPort:
+      OpenOrCloseDevice(PortRole::Gps);
+      return true;
+    case kCmdOpenRdfPort:
+      OpenOrCloseDevice(PortRole::DirectionFinder);
+      return true;
     case kCmdCloseTnc:
       if (c_.ports.IsOpen(PortRole::HfTnc)) (void)c_.ports.Close(PortRole::HfTnc);
       if (c_.ports.IsOpen(PortRole::VhfTnc)) (void)c_.ports.Close(PortRole::VhfTnc);
       return true;
-    case kCmdCloseAllPorts: CloseAllPorts(); return true;
-    default: return false;
+    case kCmdCloseAllPorts:
+      CloseAllPorts();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -41,7 +54,8 @@ void PortCommands::OpenOrCloseTnc(PortRole role) {
   if (check.callSignChanged) c_.effects.CallSignChanged();
   if (check.open == TncOpen::Refused) return;
   if (c_.ports.Open(role) != PortOpenResult::Opened) return;
-  if (role == PortRole::HfTnc && IsDualPort(c_.settings)) c_.ports.SetOpenFlag(PortRole::VhfTnc, OpenFlag::Set);
+  if (role == PortRole::HfTnc && IsDualPort(c_.settings))
+    c_.ports.SetOpenFlag(PortRole::VhfTnc, OpenFlag::Set);
   c_.tnc.Initialise(role);
 }
 
@@ -91,7 +105,8 @@ void PortCommands::CloseAllPorts() {
 
 void PortCommands::ShutDown() {
   if (c_.ports.IsOpen(PortRole::HfTnc)) c_.tnc.SendExitFile(PortRole::HfTnc);
-  if (c_.ports.IsOpen(PortRole::VhfTnc) && !IsDualPort(c_.settings)) c_.tnc.SendExitFile(PortRole::VhfTnc);
+  if (c_.ports.IsOpen(PortRole::VhfTnc) && !IsDualPort(c_.settings))
+    c_.tnc.SendExitFile(PortRole::VhfTnc);
   c_.ports.CloseAll();
 }
 
@@ -104,12 +119,18 @@ PortMenuChecks PortCommands::MenuChecks() const {
 std::optional<bool> PortCommands::CheckMark(int command) const {
   const PortMenuChecks checks = MenuChecks();
   switch (command) {
-    case kCmdOpenHfTnc: return checks.hfTnc;
-    case kCmdOpenVhfTnc: return checks.vhfTnc;
-    case kCmdOpenWeatherPort: return checks.weather;
-    case kCmdOpenGpsPort: return checks.gps;
-    case kCmdOpenRdfPort: return checks.directionFinder;
-    default: return std::nullopt;
+    case kCmdOpenHfTnc:
+      return checks.hfTnc;
+    case kCmdOpenVhfTnc:
+      return checks.vhfTnc;
+    case kCmdOpenWeatherPort:
+      return checks.weather;
+    case kCmdOpenGpsPort:
+      return checks.gps;
+    case kCmdOpenRdfPort:
+      return checks.directionFinder;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -124,7 +145,8 @@ void PortCommands::Register(MenuCommandTable& table) {
   }
 }
 
-void RunPortAutoOpen(MenuCommandTable& table, const SettingsRecord& settings, const TransmitPorts& ports) {
+void RunPortAutoOpen(MenuCommandTable& table, const SettingsRecord& settings,
+                     const TransmitPorts& ports) {
   struct AutoOpen {
     std::int16_t SettingsRecord::*flag;
     PortRole role;

@@ -88,6 +88,7 @@ class PortCommands {
 // The first tick's auto-open: each port marked for it in the settings and
 // not yet open is opened through its menu command, in the order HF TNC, VHF
 // TNC, GPS, weather (then "Weather Display"), RDF.
-void RunPortAutoOpen(MenuCommandTable& table, const SettingsRecord& settings, const TransmitPorts& ports);
+void RunPortAutoOpen(MenuCommandTable& table, const SettingsRecord& settings,
+                     const TransmitPorts& ports);
 
 }  // namespace korvane

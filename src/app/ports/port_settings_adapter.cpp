@@ -6,17 +6,23 @@ namespace {
 
 Parity ParityOf(std::uint8_t stored) {
   switch (stored) {
-    case 1: return Parity::Odd;
-    case 2: return Parity::Even;
-    default: return Parity::None;
+    case 1:
+      return Parity::Odd;
+    case 2:
+      return Parity::Even;
+    default:
+      return Parity::None;
   }
 }
 
 StopBits StopBitsOf(std::uint8_t stored) {
   switch (stored) {
-    case 1: return StopBits::OneAndHalf;
-    case 2: return StopBits::Two;
-    default: return StopBits::One;
+    case 1:
+      return StopBits::OneAndHalf;
+    case 2:
+      return StopBits::Two;
+    default:
+      return StopBits::One;
   }
 }
 
@@ -24,7 +30,8 @@ constexpr int kRolesWithStartupFlags = 6;  // roles 0 to 5
 
 }  // namespace
 
-std::array<PortSerialSettings, kPortTableSize> PortSettingsOf(const SettingsRecord& settings, const KorvaneIni& ini) {
+std::array<PortSerialSettings, kPortTableSize> PortSettingsOf(const SettingsRecord& settings,
+                                                              const KorvaneIni& ini) {
   std::array<PortSerialSettings, kPortTableSize> result{};
   for (std::size_t i = 0; i < result.size() && i < settings.serialPorts.size(); ++i) {
     const SerialPortSetting& stored = settings.serialPorts[i];

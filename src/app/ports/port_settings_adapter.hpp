@@ -13,7 +13,8 @@
 
 namespace korvane {
 
-std::array<PortSerialSettings, kPortTableSize> PortSettingsOf(const SettingsRecord& settings, const KorvaneIni& ini);
+std::array<PortSerialSettings, kPortTableSize> PortSettingsOf(const SettingsRecord& settings,
+                                                              const KorvaneIni& ini);
 
 // Copies the settings of roles 0 to 6 into the table (at start-up and after
 // the Serial Port Settings dialog's OK); they take effect at the next open.

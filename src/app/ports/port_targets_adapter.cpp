@@ -20,6 +20,8 @@ void ApplicationPortTargets::TerminalBlock(PortRole role, std::string_view bytes
   if (terminalBlock) terminalBlock(role, bytes);
 }
 
-bool ApplicationPortTargets::TerminalActive(PortRole role) const { return terminalActive && terminalActive(role); }
+bool ApplicationPortTargets::TerminalActive(PortRole role) const {
+  return terminalActive && terminalActive(role);
+}
 
 }  // namespace korvane

@@ -7,20 +7,22 @@
 
 namespace korvane {
 
-StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception, StationPortsParts parts)
+StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
+                           StationPortsParts parts)
     : state_(state),
       targets_(state.logs, reception, state.settings, readers_),
       table_(parts.opener, targets_, parts.messages),
       effects_(state),
-      commands_(PortCommandsContext{table_, state.settings, parts.prompts, parts.tnc, parts.messages, effects_,
-                                    state.clock, parts.announcements}) {
+      commands_(PortCommandsContext{table_, state.settings, parts.prompts, parts.tnc,
+                                    parts.messages, effects_, state.clock, parts.announcements}) {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);
   commands_.Register(state_.commands);
 }
 
 StationPorts::~StationPorts() {
-  for (int command = kCmdOpenHfTnc; command <= kCmdCloseAllPorts; ++command) state_.commands.Unregister(command);
+  for (int command = kCmdOpenHfTnc; command <= kCmdCloseAllPorts; ++command)
+    state_.commands.Unregister(command);
 }
 
 void StationPorts::SerialSettingsChanged() {
@@ -30,13 +32,15 @@ void StationPorts::SerialSettingsChanged() {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
 }
 
-void StationPorts::WeatherSettingsChanged() { SetWeatherPortFlags(table_, state_.settings.weatherStationType); }
+void StationPorts::WeatherSettingsChanged() {
+  SetWeatherPortFlags(table_, state_.settings.weatherStationType);
+}
 
 void StationPorts::Effects::CallSignChanged() {
   const FileError error = SavePreferences(state_.settings, state_.programFolder);
   if (error != file_error::kNone) {
-    state_.errors.Add(ErrorSeverity::Error, "Preferences could not be saved", "StationPorts::CallSignChanged",
-                      FileErrorText(error));
+    state_.errors.Add(ErrorSeverity::Error, "Preferences could not be saved",
+                      "StationPorts::CallSignChanged", FileErrorText(error));
   }
 }
 

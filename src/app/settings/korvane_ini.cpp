@@ -18,7 +18,9 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -69,8 +71,8 @@ KorvaneIni KorvaneIni::Parse(std::string_view text, std::vector<IniProblem>* pro
       } else {
         line.kind = LineKind::Malformed;
       }
-    } else if (const std::size_t equals = trimmed.find('='); equals != std::string_view::npos &&
-                                                              !Trim(trimmed.substr(0, equals)).empty()) {
+    } else if (const std::size_t equals = trimmed.find('=');
+               equals != std::string_view::npos && !Trim(trimmed.substr(0, equals)).empty()) {
       line.kind = LineKind::Entry;
       line.name = std::string(Trim(trimmed.substr(0, equals)));
       line.value = std::string(Trim(trimmed.substr(equals + 1)));
@@ -78,7 +80,8 @@ KorvaneIni KorvaneIni::Parse(std::string_view text, std::vector<IniProblem>* pro
     } else {
       line.kind = LineKind::Malformed;
     }
-    if (line.kind == LineKind::Malformed && problems != nullptr) problems->push_back({number, line.text});
+    if (line.kind == LineKind::Malformed && problems != nullptr)
+      problems->push_back({number, line.text});
     ini.lines_.push_back(std::move(line));
   }
   return ini;
@@ -99,7 +102,8 @@ std::string KorvaneIni::Text() const {
 
 std::optional<std::string> KorvaneIni::Value(std::string_view section, std::string_view key) const {
   for (const Line& line : lines_) {
-    if (line.kind == LineKind::Entry && SameName(line.section, section) && SameName(line.name, key)) {
+    if (line.kind == LineKind::Entry && SameName(line.section, section) &&
+        SameName(line.name, key)) {
       return line.value;
     }
   }
@@ -110,7 +114,8 @@ void KorvaneIni::SetValue(std::string_view section, std::string_view key, std::s
   const std::string_view cleanKey = OneLine(key);
   const std::string_view cleanValue = OneLine(value);
   for (Line& line : lines_) {
-    if (line.kind == LineKind::Entry && SameName(line.section, section) && SameName(line.name, cleanKey)) {
+    if (line.kind == LineKind::Entry && SameName(line.section, section) &&
+        SameName(line.name, cleanKey)) {
       if (line.value != cleanValue) {
         line.value = std::string(cleanValue);
         line.changed = true;
@@ -153,12 +158,18 @@ void KorvaneIni::SetValue(std::string_view section, std::string_view key, std::s
 
 std::string_view DevicePathKey(PortRole role) {
   switch (role) {
-    case PortRole::HfTnc: return "HF";
-    case PortRole::VhfTnc: return "VHF";
-    case PortRole::Gps: return "GPS";
-    case PortRole::WeatherStation: return "WX";
-    case PortRole::DirectionFinder: return "RDF";
-    case PortRole::None: break;
+    case PortRole::HfTnc:
+      return "HF";
+    case PortRole::VhfTnc:
+      return "VHF";
+    case PortRole::Gps:
+      return "GPS";
+    case PortRole::WeatherStation:
+      return "WX";
+    case PortRole::DirectionFinder:
+      return "RDF";
+    case PortRole::None:
+      break;
   }
   return {};
 }
@@ -174,7 +185,8 @@ void SetDevicePath(KorvaneIni& ini, PortRole role, std::string_view path) {
   if (!key.empty()) ini.SetValue(kSerialPortsSection, key, path);
 }
 
-FileError ReadKorvaneIni(const std::string& hostPath, KorvaneIni& ini, std::vector<IniProblem>& problems) {
+FileError ReadKorvaneIni(const std::string& hostPath, KorvaneIni& ini,
+                         std::vector<IniProblem>& problems) {
   ini = KorvaneIni{};
   std::string bytes;
   const FileError error = ReadWholeFile(hostPath, bytes);
@@ -218,21 +230,25 @@ KorvaneIniFile KorvaneIniFile::Loaded(const ProgramFolder& folder, ErrorLogSink*
   return file;
 }
 
-std::string KorvaneIniFile::hostPath() const { return folder_.HostPath(kKorvaneIniName); }
+std::string KorvaneIniFile::hostPath() const {
+  return folder_.HostPath(kKorvaneIniName);
+}
 
 FileError KorvaneIniFile::Load() {
   std::vector<IniProblem> problems;
   const FileError error = ReadKorvaneIni(hostPath(), ini_, problems);
   loadError_ = error == file_error::kNotFound ? file_error::kNone : error;
   if (error != file_error::kNone && error != file_error::kNotFound && errors_ != nullptr) {
-    errors_->AddErrorEntry(ErrorSeverity::Error, "Korvane.ini could not be read", "KorvaneIniFile::Load",
-                           FileErrorText(error));
+    errors_->AddErrorEntry(ErrorSeverity::Error, "Korvane.ini could not be read",
+                           "KorvaneIniFile::Load", FileErrorText(error));
   }
   for (const IniProblem& problem : problems) {
-    if (!reported_.insert({problem.lineNumber, problem.text}).second || errors_ == nullptr) continue;
-    errors_->AddErrorEntry(ErrorSeverity::Error,
-                           "Korvane.ini line " + std::to_string(problem.lineNumber) + " is not understood",
-                           "KorvaneIniFile::Load", problem.text);
+    if (!reported_.insert({problem.lineNumber, problem.text}).second || errors_ == nullptr)
+      continue;
+    errors_->AddErrorEntry(
+        ErrorSeverity::Error,
+        "Korvane.ini line " + std::to_string(problem.lineNumber) + " is not understood",
+        "KorvaneIniFile::Load", problem.text);
   }
   return error;
 }

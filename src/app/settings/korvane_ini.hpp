@@ -54,11 +54,11 @@ class KorvaneIni {
   enum class LineKind { Blank, Comment, Section, Entry, Malformed };
   struct Line {
     LineKind kind = LineKind::Blank;
-    std::string text;     // as read (without its line end)
-    std::string name;     // the section's name, or the entry's key
-    std::string value;    // an entry's value
-    std::string section;  // the section an entry belongs to
-    bool changed = false; // an entry written anew as "key = value"
+    std::string text;      // as read (without its line end)
+    std::string name;      // the section's name, or the entry's key
+    std::string value;     // an entry's value
+    std::string section;   // the section an entry belongs to
+    bool changed = false;  // an entry written anew as "key = value"
   };
   std::vector<Line> lines_;
 };
@@ -83,7 +83,8 @@ void SetDevicePath(KorvaneIni& ini, PortRole role, std::string_view path);
 // holds it. Problems go to the error log, each malformed line once per run.
 class KorvaneIniFile {
  public:
-  KorvaneIniFile(const ProgramFolder& folder, ErrorLogSink* errors) : folder_(folder), errors_(errors) {}
+  KorvaneIniFile(const ProgramFolder& folder, ErrorLogSink* errors)
+      : folder_(folder), errors_(errors) {}
   // A file loaded at once (start-up); a missing file is an empty document.
   static KorvaneIniFile Loaded(const ProgramFolder& folder, ErrorLogSink* errors);
 

@@ -122,10 +122,14 @@ class SerialPortDialog final : public SettingsDialogModel {
   std::optional<AlertTexts> Store() override {
     if (paths_ != storedPaths_) {
       for (const RoleItems& role : kRoles) {
-        SetDevicePath(ini_.contents(), static_cast<PortRole>(static_cast<int>(role.role)), paths_[role.role]);
+        const std::size_t r = role.role;
+        if (paths_[r] == storedPaths_[r]) continue;
+        SetDevicePath(ini_.contents(), static_cast<PortRole>(static_cast<int>(r)), paths_[r]);
       }
       const FileError error = ini_.Save();
-      if (error != file_error::kNone) return AlertTexts{"Korvane.ini could not be saved:", FileErrorText(error)};
+      if (error != file_error::kNone) {
+        return AlertTexts{"Korvane.ini could not be saved:", FileErrorText(error)};
+      }
       storedPaths_ = paths_;
     }
     StoreBoundItems();

@@ -11,7 +11,9 @@ namespace {
 
 // The Serial Port Settings dialog offers the host's serial devices.
 std::unique_ptr<SettingsDialogModel> MakeModel(SettingsDialogKind kind, SettingsContext context) {
-  if (kind == SettingsDialogKind::SerialPort) return MakeSerialPortDialog(context, ListSerialDevicePaths());
+  if (kind == SettingsDialogKind::SerialPort) {
+    return MakeSerialPortDialog(context, ListSerialDevicePaths());
+  }
   return MakeSettingsDialogModel(kind, context);
 }
 

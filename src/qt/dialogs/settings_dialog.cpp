@@ -97,8 +97,9 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
         for (const std::string& choice : item.choices) combo->addItem(SettingsText(choice));
         if (item.maxLength > 0) combo->lineEdit()->setMaxLength(item.maxLength);
         combo->setMinimumWidth(kLongTextWidth);
-        connect(combo, &QComboBox::currentTextChanged, this,
-                [this, id, combo](const QString& text) { Changed(id, SettingsBytes(text), combo); });
+        connect(combo, &QComboBox::currentTextChanged, this, [this, id, combo](const QString& text) {
+          Changed(id, SettingsBytes(text), combo);
+        });
         combo->setObjectName(name);
         return combo;
       }

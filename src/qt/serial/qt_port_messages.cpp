@@ -5,7 +5,9 @@
 namespace korvane {
 
 namespace {
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 }  // namespace
 
 void QtPortMessages::WarningBox(std::string_view text) {
@@ -17,7 +19,8 @@ void QtPortMessages::NoticeBox(std::string_view text) {
 }
 
 void QtPortMessages::ReportError(std::string_view message, std::string_view detail) {
-  if (errors_ != nullptr) errors_->AddErrorEntry(ErrorSeverity::Error, message, "PortTable::Open", detail);
+  if (errors_ != nullptr)
+    errors_->AddErrorEntry(ErrorSeverity::Error, message, "PortTable::Open", detail);
 }
 
 }  // namespace korvane

@@ -39,7 +39,8 @@ void ReadWaiting(const std::shared_ptr<Link>& link) {
   while (!link->closed && link->port->bytesAvailable() > 0) {
     const QByteArray block = link->port->read(kSerialReadBlock);
     if (block.isEmpty()) break;
-    link->receiver->TakeBytes(std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+    link->receiver->TakeBytes(
+        std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
   }
   --link->reading;
   ReleaseWhenIdle(*link);
@@ -47,34 +48,45 @@ void ReadWaiting(const std::shared_ptr<Link>& link) {
 
 QSerialPort::Parity QtParity(Parity parity) {
   switch (parity) {
-    case Parity::Odd: return QSerialPort::OddParity;
-    case Parity::Even: return QSerialPort::EvenParity;
-    case Parity::None: break;
+    case Parity::Odd:
+      return QSerialPort::OddParity;
+    case Parity::Even:
+      return QSerialPort::EvenParity;
+    case Parity::None:
+      break;
   }
   return QSerialPort::NoParity;
 }
 
 QSerialPort::StopBits QtStopBits(StopBits stopBits) {
   switch (stopBits) {
-    case StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
-    case StopBits::Two: return QSerialPort::TwoStop;
-    case StopBits::One: break;
+    case StopBits::OneAndHalf:
+      return QSerialPort::OneAndHalfStop;
+    case StopBits::Two:
+      return QSerialPort::TwoStop;
+    case StopBits::One:
+      break;
   }
   return QSerialPort::OneStop;
 }
 
-std::string Text(const QString& text) { return text.toLocal8Bit().toStdString(); }
+std::string Text(const QString& text) {
+  return text.toLocal8Bit().toStdString();
+}
 
 }  // namespace
 
-QtSerialDevice::QtSerialDevice(std::unique_ptr<QSerialPort> port, std::string path, ErrorLogSink* errors)
+QtSerialDevice::QtSerialDevice(std::unique_ptr<QSerialPort> port, std::string path,
+                               ErrorLogSink* errors)
     : link_(std::make_shared<Link>()) {
   link_->port = std::move(port);
   link_->path = std::move(path);
   link_->errors = errors;
 }
 
-QtSerialDevice::~QtSerialDevice() { Close(); }
+QtSerialDevice::~QtSerialDevice() {
+  Close();
+}
 
 ReaderStart QtSerialDevice::StartReading(ByteReceiver& receiver) {
   if (link_->closed || !link_->port || !link_->port->isOpen()) return ReaderStart::Failed;
@@ -82,18 +94,19 @@ ReaderStart QtSerialDevice::StartReading(ByteReceiver& receiver) {
   QSerialPort* port = link_->port.get();
   const std::shared_ptr<Link> link = link_;
   QObject::connect(port, &QSerialPort::readyRead, port, [link] { ReadWaiting(link); });
-  QObject::connect(port, &QSerialPort::errorOccurred, port, [link](QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError || link->closed || !link->port) return;
-    // The device is gone: stop listening to it; the port stays as the
-    // operator left it until closed from the menu.
-    const std::string reason = Text(link->port->errorString());
-    link->port->clearError();
-    QObject::disconnect(link->port.get(), &QSerialPort::readyRead, nullptr, nullptr);
-    if (link->errors != nullptr) {
-      link->errors->AddErrorEntry(ErrorSeverity::Error, "Serial device lost", "QtSerialDevice",
-                                  link->path + ": " + reason);
-    }
-  });
+  QObject::connect(
+      port, &QSerialPort::errorOccurred, port, [link](QSerialPort::SerialPortError error) {
+        if (error != QSerialPort::ResourceError || link->closed || !link->port) return;
+        // The device is gone: stop listening to it; the port stays as the
+        // operator left it until closed from the menu.
+        const std::string reason = Text(link->port->errorString());
+        link->port->clearError();
+        QObject::disconnect(link->port.get(), &QSerialPort::readyRead, nullptr, nullptr);
+        if (link->errors != nullptr) {
+          link->errors->AddErrorEntry(ErrorSeverity::Error, "Serial device lost", "QtSerialDevice",
+                                      link->path + ": " + reason);
+        }
+      });
   // Bytes that arrived between the open and now.
   if (port->bytesAvailable() > 0) QTimer::singleShot(0, port, [link] { ReadWaiting(link); });
   return ReaderStart::Started;
@@ -105,7 +118,8 @@ std::size_t QtSerialDevice::Write(std::string_view bytes, std::chrono::milliseco
   link.writing = true;
   QSerialPort& port = *link.port;
   const QDeadlineTimer deadline(timeout);
-  bool written = port.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+  bool written = port.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                 static_cast<qint64>(bytes.size());
   while (written && port.bytesToWrite() > 0) {
     const auto left = deadline.remainingTime();
     if (left == 0 || !port.waitForBytesWritten(static_cast<int>(left))) written = false;
@@ -138,12 +152,13 @@ void QtSerialDevice::Close() {
   ReleaseWhenIdle(link);
 }
 
-SerialOpenResult QtSerialDeviceOpener::Open(const std::string& path, const SerialLineSettings& settings) {
-  if (settings.speed <= 0) return {nullptr, "speed " + std::to_string(settings.speed) + " is not a speed"};
+SerialOpenResult QtSerialDeviceOpener::Open(const std::string& path,
+                                            const SerialLineSettings& settings) {
   auto port = std::make_unique<QSerialPort>();
   port->setPortName(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
   if (!port->open(QIODevice::ReadWrite)) return {nullptr, Text(port->errorString())};
-  const bool configured = port->setBaudRate(settings.speed) && port->setDataBits(QSerialPort::Data8) &&
+  const bool configured = port->setBaudRate(settings.speed) &&
+                          port->setDataBits(QSerialPort::Data8) &&
                           port->setParity(QtParity(settings.parity)) &&
                           port->setStopBits(QtStopBits(settings.stopBits)) &&
                           port->setFlowControl(QSerialPort::NoFlowControl);

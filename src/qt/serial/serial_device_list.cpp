@@ -1,7 +1,6 @@
 #include "qt/serial/serial_device_list.hpp"
 
 #include <QSerialPortInfo>
-
 #include <algorithm>
 
 namespace korvane {
