@@ -21,8 +21,11 @@ namespace {
 
 using Link = QtSerialDevice::Link;
 
-void ReleaseWhenIdle(Link& link) {
-  if (link.closed && link.reading == 0) link.port.reset();
+// A port closed from inside its own notification is deleted once the
+// event loop is back (QSerialPort is still inside its signal then); one
+// closed from outside goes at once.
+void ReleaseAfterNotification(Link& link) {
+  if (link.closed && link.reading == 0 && link.port) link.port.release()->deleteLater();
 }
 
 // The read notification: hands every waiting byte to the receiver. A write
@@ -43,7 +46,7 @@ void ReadWaiting(const std::shared_ptr<Link>& link) {
         std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
   }
   --link->reading;
-  ReleaseWhenIdle(*link);
+  ReleaseAfterNotification(*link);
 }
 
 QSerialPort::Parity QtParity(Parity parity) {
@@ -149,7 +152,7 @@ void QtSerialDevice::Close() {
     QObject::disconnect(link.port.get(), nullptr, nullptr, nullptr);
     link.port->close();
   }
-  ReleaseWhenIdle(link);
+  if (link.reading == 0) link.port.reset();
 }
 
 SerialOpenResult QtSerialDeviceOpener::Open(const std::string& path,
