@@ -14,6 +14,7 @@
 #include "app/logging/log_set.hpp"
 #include "app/logging/packet_statistics.hpp"
 #include "app/menu/menu_command_table.hpp"
+#include "app/settings/korvane_ini.hpp"
 #include "app/settings/settings_record.hpp"
 #include "app/settings/window_locations.hpp"
 #include "app/startup/shell_adapters.hpp"
@@ -75,6 +76,8 @@ struct ApplicationState {
   EnvironmentBeeper beeper;
   ProgramFolderLogFiles logFiles;
   LogSet logs;
+  // Korvane.ini, read when the state is made at start-up (after the error log).
+  KorvaneIniFile korvaneIni = KorvaneIniFile::Loaded(programFolder, &errors);
 
  private:
   SettingsWindowLocationStore locationStore_;

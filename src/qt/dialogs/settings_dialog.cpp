@@ -89,6 +89,20 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
   switch (item.kind) {
     case DialogItemKind::Text:
     case DialogItemKind::Number: {
+      if (item.kind == DialogItemKind::Text && !item.choices.empty()) {
+        // A text with proposals (a device path): pick one or type another.
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        for (const std::string& choice : item.choices) combo->addItem(SettingsText(choice));
+        if (item.maxLength > 0) combo->lineEdit()->setMaxLength(item.maxLength);
+        combo->setMinimumWidth(kLongTextWidth);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, id, combo](const QString& text) {
+          Changed(id, SettingsBytes(text), combo);
+        });
+        combo->setObjectName(name);
+        return combo;
+      }
       auto* edit = new QLineEdit(this);
       if (item.maxLength > 0) edit->setMaxLength(item.maxLength);
       // Long texts (comments, paths, commands) get room; short codes and numbers stay small.
@@ -160,7 +174,11 @@ void SettingsDialog::Refresh(const QWidget* except) {
     switch (item.kind) {
       case DialogItemKind::Text:
       case DialogItemKind::Number:
-        static_cast<QLineEdit*>(widget)->setText(SettingsText(value));
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+          combo->setCurrentText(SettingsText(value));
+        } else {
+          static_cast<QLineEdit*>(widget)->setText(SettingsText(value));
+        }
         break;
       case DialogItemKind::Check:
         static_cast<QCheckBox*>(widget)->setChecked(value == "1");

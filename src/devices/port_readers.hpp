@@ -1,0 +1,53 @@
+// The device readers the ports feed: the NMEA reader (GPS), the weather
+// station readers and the direction-finding reader. Until those readers are
+// built, RecordingPortReaders stands in for them: it counts what arrives and
+// keeps the latest lines, so nothing is lost silently and tests can look.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+class PortReaders {
+ public:
+  virtual ~PortReaders() = default;
+  virtual void ReadNmeaSentence(std::string_view sentence) = 0;
+  virtual void ReadWeatherData(std::int16_t weatherStationType, std::string_view data) = 0;
+  virtual void ReadDirectionFinding(std::string_view line) = 0;
+};
+
+inline constexpr std::size_t kRecordedReaderLines = 16;
+
+class RecordingPortReaders final : public PortReaders {
+ public:
+  struct Recorded {
+    std::uint64_t count = 0;
+    std::deque<std::string> latest;  // at most kRecordedReaderLines, oldest first
+  };
+
+  void ReadNmeaSentence(std::string_view sentence) override { Record(nmea_, sentence); }
+  void ReadWeatherData(std::int16_t weatherStationType, std::string_view data) override {
+    lastWeatherStationType_ = weatherStationType;
+    Record(weather_, data);
+  }
+  void ReadDirectionFinding(std::string_view line) override { Record(directionFinding_, line); }
+
+  const Recorded& nmea() const { return nmea_; }
+  const Recorded& weather() const { return weather_; }
+  const Recorded& directionFinding() const { return directionFinding_; }
+  std::int16_t lastWeatherStationType() const { return lastWeatherStationType_; }
+
+ private:
+  static void Record(Recorded& recorded, std::string_view text);
+
+  Recorded nmea_;
+  Recorded weather_;
+  Recorded directionFinding_;
+  std::int16_t lastWeatherStationType_ = 0;
+};
+
+}  // namespace korvane
