@@ -9,6 +9,10 @@
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/on_air/tnc_selection_dialog.hpp"
+#include "app/menu/command_ids.hpp"
+
+#include <QGuiApplication>
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_window.hpp"
 
@@ -19,15 +23,30 @@ void ShellSettingsEffects::Beep() { state_.windows.Beep(); }
 void ShellSettingsEffects::StationSettingsChanged() {
   FillReceptionSettings(state_);
   FeedOwnStationLine(reception_, state_.settings, port_code::kAllPorts);
+  if (StationOnAir* onAir = shell_.onAir()) onAir->onAir().StationSettingsSaved();
+}
+
+void ShellSettingsEffects::SerialPortsChanged() {
+  if (StationOnAir* onAir = shell_.onAir()) onAir->ports().SerialSettingsChanged();
+}
+
+void ShellSettingsEffects::WeatherPortRoleChanged(bool) {
+  if (StationOnAir* onAir = shell_.onAir()) onAir->ports().WeatherSettingsChanged();
 }
 
 QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame)
     : state_(state),
+      shell_(shell),
       frame_(frame),
-      settingsEffects_(state, shell.startup().receptionContext()),
+      settingsEffects_(state, shell.startup().receptionContext(), shell),
       activeStatus_(state.windows.registry),
       sounds_(player_, activeStatus_, state.programFolder, state.settings),
-      stationActions_(state) {
+      stationActions_(state),
+      serialOpener_(&state.errors),
+      prompts_(&frame, state.windows.alerts),
+      portMessages_(state.windows.alerts, &state.errors, &frame),
+      transmitFeedback_(state.windows.alerts),
+      pathPrompt_(&frame) {
   state_.lists.actions = &stationActions_;
   state_.playSoundEvent = [this](int event) { sounds_.PlaySoundEvent(event); };
   InstallQtListServices(state_.lists, clipboard_, &frame_);
@@ -45,6 +64,22 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                             {},
                                             {}});
   }
+  // With Shift held at start, "Close All ports" announces every close.
+  const CloseAnnouncements announcements = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier)
+                                               ? CloseAnnouncements::On
+                                               : CloseAnnouncements::Off;
+  shell.GoOnAir(StationOnAirParts{serialOpener_, prompts_, portMessages_, transmitFeedback_, pathPrompt_,
+                                  announcements});
+  state_.commands.Register(kCmdSelectTncType, CommandHandler{[this, &shell](const CommandInvocation&) {
+                                                               StationOnAir* onAir = shell.onAir();
+                                                               if (onAir == nullptr) return;
+                                                               RunTncSelectionDialog(&frame_, state_.programFolder,
+                                                                                     tncSelectionTarget_,
+                                                                                     onAir->onAir().context().state.tncFiles,
+                                                                                     state_.windows.alerts);
+                                                             },
+                                                             {},
+                                                             {}});
   shell.openers().maximiseFrame = [this] { frame_.ShowMaximisedFrame(); };
   // "Save" of a window: the save dialog with the window's prompt and name,
   // then the whole text written to the chosen file.
@@ -81,6 +116,8 @@ bool MapStationActions::ShowStationOnMap(int stationIndex) {
 void QtShellWiring::AttachMaps(MapSystem* maps) { stationActions_.SetMaps(maps); }
 
 QtShellWiring::~QtShellWiring() {
+  // The ports and the transmit side use the devices and dialogs held here.
+  shell_.LeaveAir();
   state_.lists.actions = nullptr;
   state_.playSoundEvent = nullptr;
   state_.windows.askSaveName = nullptr;

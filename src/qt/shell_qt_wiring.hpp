@@ -8,8 +8,13 @@
 
 #include "app/sound/registry_active_status.hpp"
 #include "app/sound/sound_events.hpp"
+#include "qt/dialogs/qt_settings_prompts.hpp"
 #include "qt/list_qt_services.hpp"
+#include "qt/on_air/qt_transmit_feedback.hpp"
+#include "qt/serial/qt_port_messages.hpp"
+#include "qt/serial/qt_serial_device.hpp"
 #include "qt/sound/qt_sound_player.hpp"
+#include "tx/tnc_selection.hpp"
 
 namespace korvane {
 
@@ -21,15 +26,20 @@ class MainFrame;
 // What the settings dialogs' OK sets off in the running program.
 class ShellSettingsEffects final : public SettingsEffects {
  public:
-  ShellSettingsEffects(ApplicationState& state, ReceptionContext& reception)
-      : state_(state), reception_(reception) {}
+  ShellSettingsEffects(ApplicationState& state, ReceptionContext& reception, ApplicationShell& shell)
+      : state_(state), reception_(reception), shell_(shell) {}
   void Beep() override;
-  // The own station entry is refreshed from the saved station settings.
+  // The own station entry is refreshed from the saved station settings,
+  // the open TNCs initialised again and the position sent.
   void StationSettingsChanged() override;
+  // The port table takes the new serial settings and device paths.
+  void SerialPortsChanged() override;
+  void WeatherPortRoleChanged(bool weatherRoleOn) override;
 
  private:
   ApplicationState& state_;
   ReceptionContext& reception_;
+  ApplicationShell& shell_;
 };
 
 class MapSystem;
@@ -58,6 +68,7 @@ class QtShellWiring {
 
  private:
   ApplicationState& state_;
+  ApplicationShell& shell_;
   MainFrame& frame_;
   ShellSettingsEffects settingsEffects_;
   QtListClipboard clipboard_;
@@ -65,6 +76,14 @@ class QtShellWiring {
   RegistryActiveStatus activeStatus_;
   SoundEvents sounds_;
   MapStationActions stationActions_;
+  // The serial devices and dialogs of the ports and the transmit side.
+  QtSerialDeviceOpener serialOpener_;
+  QtSettingsPrompts prompts_;
+  QtPortMessages portMessages_;
+  QtTransmitFeedback transmitFeedback_;
+  QtAlternatePathPrompt pathPrompt_;
+  // The TNC Selection dialog's radio buttons, kept until the program ends.
+  TncSelectionTarget tncSelectionTarget_ = TncSelectionTarget::SingleVhf;
 };
 
 }  // namespace korvane

@@ -45,7 +45,7 @@ enum class TcpIpLink : std::uint8_t { Closed, Open };
 
 struct TransmitState {
   std::array<DestinationCountdowns, kTransmitDestinations> countdowns{};
-  ScheduleSlots slots;
+  ScheduleSlots slotMinutes;
   TcpIpLink tcpIp = TcpIpLink::Closed;
   TncFiles tncFiles;
 

@@ -47,8 +47,8 @@ void PositionReports(TransmitContext& context) {
 
 void AlternatePathReports(TransmitContext& context, int minute) {
   const TransmitSettings& settings = context.settings;
-  for (std::size_t k = 0; k < context.state.slots.alternatePaths.size(); ++k) {
-    if (minute != context.state.slots.alternatePaths[k]) continue;
+  for (std::size_t k = 0; k < context.state.slotMinutes.alternatePaths.size(); ++k) {
+    if (minute != context.state.slotMinutes.alternatePaths[k]) continue;
     if (context.ports.IsOpen(PortRole::VhfTnc) && !settings.altVhfPaths[k].empty()) {
       SendWithAlternatePath(context, settings.altVhfPaths[k], port_code::kVhf);
     }
@@ -112,8 +112,8 @@ void MinuteStep(TransmitContext& context, int minute) {
     context.messages.AlertPass();
   }
   if (minute % kBulletinPassEvery == 0) context.messages.BulletinPass();
-  if (minute == context.state.slots.announcement) context.messages.AnnouncementPass();
-  if (minute == context.state.slots.status) SendStatus(context, port_code::kAllPorts);
+  if (minute == context.state.slotMinutes.announcement) context.messages.AnnouncementPass();
+  if (minute == context.state.slotMinutes.status) SendStatus(context, port_code::kAllPorts);
   WeatherReports(context);
   PositionRequests(context);
   ObjectReports(context);
@@ -122,7 +122,7 @@ void MinuteStep(TransmitContext& context, int minute) {
 
 void ResetSchedule(TransmitContext& context) {
   const int m = context.clock.CurrentTime().minute;
-  ScheduleSlots& slots = context.state.slots;
+  ScheduleSlots& slots = context.state.slotMinutes;
   slots.status = (m + kStatusSlotOffset) % kMinutesPerHour;
   for (std::size_t k = 0; k < slots.alternatePaths.size(); ++k) {
     slots.alternatePaths[k] = (m + kFirstAlternatePathSlotOffset + static_cast<int>(k)) % kMinutesPerHour;

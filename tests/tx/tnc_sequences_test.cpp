@@ -105,8 +105,8 @@ TEST(TncInitialise, ResetsTheScheduleFromTheMinuteOfNow) {
   WithVhfOpen(rig);
   rig.reception.tncPorts[1] = {5, 1};
   InitialiseTnc(rig.context, PortRole::VhfTnc);
-  EXPECT_EQ(rig.state.slots.status, 18);
-  EXPECT_EQ(rig.state.slots.announcement, 27);
+  EXPECT_EQ(rig.state.slotMinutes.status, 18);
+  EXPECT_EQ(rig.state.slotMinutes.announcement, 27);
   EXPECT_EQ(rig.reception.tncPorts[1].promptCount, 0);
   EXPECT_EQ(rig.reception.tncPorts[1].connected, 0);
   EXPECT_EQ(rig.reception.positionNow, (RequestFlags{true, true, true}));
@@ -119,7 +119,7 @@ TEST(TncInitialise, WritesAndPausesNothingWhileTheTerminalIsActive) {
   InitialiseTnc(rig.context, PortRole::VhfTnc);
   // Only the echo of the query remains; the schedule is reset all the same.
   EXPECT_EQ(rig.ports.Transcript(), (Lines{"echo >xmit To ALL>?APRS?\r"}));
-  EXPECT_EQ(rig.state.slots.status, 18);
+  EXPECT_EQ(rig.state.slotMinutes.status, 18);
 }
 
 TEST(TncClosing, LeavesTheTncBeaconingTheClosingReport) {

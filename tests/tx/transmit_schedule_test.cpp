@@ -126,7 +126,7 @@ TEST(TransmitSchedule, ResetFixesTheSlotsModuloAnHour) {
   rig.settings.Rates(TransmitDestination::Vhf) = {20, 5, 15, 25};
   ResetSchedule(rig.context);
   const ScheduleSlots expected{56, {58, 59, 0}, 5};
-  EXPECT_EQ(rig.state.slots, expected);
+  EXPECT_EQ(rig.state.slotMinutes, expected);
   EXPECT_EQ(rig.state.Countdowns(TransmitDestination::Vhf), (DestinationCountdowns{20, 5, 15, 25}));
   EXPECT_EQ(rig.state.Countdowns(TransmitDestination::TcpIp), (DestinationCountdowns{30, 0, 30, 0}));
   EXPECT_EQ(rig.reception.tncPorts[0].promptCount, 0);

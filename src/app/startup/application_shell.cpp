@@ -27,7 +27,10 @@ void ApplicationShell::Start(FrameOperations& frame) {
   state_.errors.SetObserver(&errorLogObserver_);
 }
 
-ApplicationShell::~ApplicationShell() { StopErrorLogWindow(); }
+ApplicationShell::~ApplicationShell() {
+  StopErrorLogWindow();
+  tickWork_.SetStationOnAir(nullptr);
+}
 
 void ApplicationShell::StopErrorLogWindow() { state_.errors.SetObserver(nullptr); }
 
@@ -44,10 +47,20 @@ bool ApplicationShell::LoadStartWindows() {
   return state_.windows.registry.count() == 0;
 }
 
+void ApplicationShell::GoOnAir(const StationOnAirParts& parts) {
+  onAir_ = std::make_unique<StationOnAir>(state_, startup_.receptionContext(), startup_.effects(), parts);
+  tickWork_.SetStationOnAir(onAir_.get());
+}
+
+void ApplicationShell::LeaveAir() {
+  tickWork_.SetStationOnAir(nullptr);
+  onAir_.reset();
+}
+
 void ApplicationShell::OnSecondTimer() {
-  // The ports marked for automatic opening would open here on the first
-  // tick; there is no serial port table in the program yet.
-  tick_.OnSecondTimer({});
+  tick_.OnSecondTimer([this] {
+    if (onAir_ != nullptr) onAir_->AutoOpenPorts();
+  });
 }
 
 void ApplicationShell::OnMapRefreshTimer() {
@@ -62,7 +75,9 @@ void ApplicationShell::ShutDown() {
   StopErrorLogWindow();
   state_.windowLocations.SaveFileIfChanged(state_.programFolder);
   LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder};
-  LoggingShutDown(histories, WeatherPortState::Closed);
+  const bool weatherOpen = onAir_ != nullptr && onAir_->ports().table().IsOpen(PortRole::WeatherStation);
+  LoggingShutDown(histories, weatherOpen ? WeatherPortState::Open : WeatherPortState::Closed);
+  if (onAir_ != nullptr) onAir_->ShutDown();
 }
 
 }  // namespace korvane

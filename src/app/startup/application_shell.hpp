@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/menu/frame_operations.hpp"
+#include "app/on_air/station_on_air.hpp"
 #include "app/replay/simulation.hpp"
 #include "app/startup/application_startup.hpp"
 #include "app/startup/error_log_window.hpp"
@@ -34,11 +35,20 @@ class ApplicationShell {
   // that the frame runs "New Map Square" and "Tile" once it is shown.
   bool LoadStartWindows();
 
+  // The serial ports and the transmit side, made once the Qt layer can
+  // give them their devices and dialogs (after Start).
+  void GoOnAir(const StationOnAirParts& parts);
+  StationOnAir* onAir() { return onAir_.get(); }
+  // Ends the ports and the transmit side (after ShutDown, before the Qt
+  // layer's devices and dialogs go).
+  void LeaveAir();
+
   void OnSecondTimer();
   void OnMapRefreshTimer();
   void OnMinuteTimer();
 
-  // Window locations and histories saved.
+  // Window locations and histories saved, then the TNC exit files sent
+  // and every port closed.
   void ShutDown();
   // The error log stops opening its window (the windows are going).
   void StopErrorLogWindow();
@@ -55,6 +65,7 @@ class ApplicationShell {
   Simulation simulation_;
   WindowConfigurationOpeners openers_;
   ErrorLogWindowObserver errorLogObserver_;
+  std::unique_ptr<StationOnAir> onAir_;
 };
 
 }  // namespace korvane

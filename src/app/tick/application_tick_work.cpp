@@ -1,5 +1,7 @@
 #include "app/tick/application_tick_work.hpp"
 
+#include "app/on_air/station_on_air.hpp"
+
 #include "app/application_state.hpp"
 #include "app/logging/history_events.hpp"
 #include "app/replay/simulation.hpp"
@@ -72,5 +74,17 @@ void ApplicationTickWork::ReadReplayLines() {
 }
 
 void ApplicationTickWork::RunWindowPass() { state_.windows.registry.WindowPass(); }
+
+bool ApplicationTickWork::weatherPortOpen() const {
+  return onAir_ != nullptr && onAir_->ports().table().IsOpen(PortRole::WeatherStation);
+}
+
+void ApplicationTickWork::RunTransmitSchedule(const DateTimeRecord& now) {
+  if (onAir_ != nullptr) onAir_->MinuteStep(now.minute);
+}
+
+void ApplicationTickWork::RefuseTncConnections() {
+  if (onAir_ != nullptr) onAir_->ConnectionWatch();
+}
 
 }  // namespace korvane

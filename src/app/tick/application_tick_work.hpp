@@ -9,6 +9,7 @@ namespace korvane {
 
 struct ApplicationState;
 class Simulation;
+class StationOnAir;
 
 class ApplicationTickWork final : public TickWork {
  public:
@@ -25,9 +26,9 @@ class ApplicationTickWork final : public TickWork {
   void TimeOutStations() override;
 
   WeatherStationType weatherStationType() const override;
-  bool weatherPortOpen() const override { return false; }  // no serial port table yet
+  bool weatherPortOpen() const override;
   void SendWeatherMaxRequest() override {}  // no weather station driver yet
-  void RunTransmitSchedule(const DateTimeRecord&) override {}  // no transmit schedule yet
+  void RunTransmitSchedule(const DateTimeRecord& now) override;
   void ExpireWeatherAlerts() override {}  // no weather-service alerts yet
   void StartStatisticsFiveMinuteSlot() override;
   void RecordFiveMinuteWeather() override {}  // no weather station driver yet
@@ -37,7 +38,7 @@ class ApplicationTickWork final : public TickWork {
   void ShiftWeatherMinuteHistory() override {}  // no weather station driver yet
   void SendDavisPoll() override {}  // no weather station driver yet
 
-  void RefuseTncConnections() override {}  // no TNC control yet
+  void RefuseTncConnections() override;
   void RedrawMarkedWindows() override;
   bool anyTncHspEnabled() const override { return false; }  // no serial port table yet
   void SwitchHspPortsToGps() override {}
@@ -49,10 +50,13 @@ class ApplicationTickWork final : public TickWork {
 
   // The simulation "Simulate..." reads from, when one was built.
   void SetSimulation(Simulation* simulation) { simulation_ = simulation; }
+  // The ports and the transmit side, once the shell has made them.
+  void SetStationOnAir(StationOnAir* onAir) { onAir_ = onAir; }
 
  private:
   ApplicationState& state_;
   Simulation* simulation_ = nullptr;
+  StationOnAir* onAir_ = nullptr;
 };
 
 }  // namespace korvane

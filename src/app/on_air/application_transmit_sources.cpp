@@ -1,0 +1,90 @@
+#include "app/on_air/application_transmit_sources.hpp"
+
+#include "app/application_state.hpp"
+#include "app/startup/own_station_line.hpp"
+#include "tx/closing_report.hpp"
+#include "tx/grid_square_report.hpp"
+#include "tx/object_report.hpp"
+#include "tx/own_position_report.hpp"
+#include "tx/query_lines.hpp"
+#include "tx/report_fields.hpp"
+#include "tx/space_mode_report.hpp"
+#include "tx/status_line.hpp"
+
+namespace korvane {
+
+namespace {
+
+// An own object being transmitted (object state "+").
+constexpr char kOwnObjectState = '+';
+
+}  // namespace
+
+ReportTime ApplicationTransmitSources::Now() const {
+  return ReportTime{state_.clock.CurrentSeconds(), state_.settings.utcOffset};
+}
+
+GpsReportValues ApplicationTransmitSources::Gps() const {
+  GpsReportValues gps = readings_.gps;
+  gps.sources.gpsPortOpen = ports_.IsOpen(PortRole::Gps);
+  gps.sources.gpsOnHfInput = settings_.gpsOnHf == Switch::On;
+  gps.sources.hfTncOpen = ports_.IsOpen(PortRole::HfTnc);
+  gps.sources.gpsOnVhfInput = settings_.gpsOnVhf == Switch::On;
+  gps.sources.vhfTncOpen = ports_.IsOpen(PortRole::VhfTnc);
+  return gps;
+}
+
+std::optional<std::string> ApplicationTransmitSources::PositionReport() {
+  return OwnPositionReport(OwnReportValuesFromSettings(state_.settings), Gps(), Now());
+}
+
+std::string ApplicationTransmitSources::SpaceModeVhfReport() {
+  return SpaceModeReport(OwnReportValuesFromSettings(state_.settings), SpaceModeAddress::VhfAlone);
+}
+
+// The own weather values come with the weather station drivers; until
+// then no weather report can be composed and none is fresh.
+std::optional<std::string> ApplicationTransmitSources::WeatherReport() { return std::nullopt; }
+
+bool ApplicationTransmitSources::OwnWeatherFresh() { return false; }
+
+std::vector<std::string> ApplicationTransmitSources::OwnObjectReports() {
+  std::vector<std::string> lines;
+  const ReportTime now = Now();
+  for (const Station& station : state_.reception.stations) {
+    if (!station.inUse() || station.objectState != kOwnObjectState) continue;
+    // Dead reckoning of own objects is the maps' step; without a reckoned
+    // position the object goes out at its stored position and time.
+    lines.push_back(ObjectReport(ObjectReportValuesOf(station, ObjectLiveness::Live, std::nullopt), now));
+  }
+  return lines;
+}
+
+std::optional<std::string> ApplicationTransmitSources::StatusReport() { return korvane::StatusReport(statusLine_); }
+
+std::string ApplicationTransmitSources::ClosingReport() {
+  return korvane::ClosingReport(OwnReportValuesFromSettings(state_.settings), Now()).value_or(std::string());
+}
+
+std::optional<std::string> ApplicationTransmitSources::GridSquareReport() {
+  return korvane::GridSquareReport(OwnReportValuesFromSettings(state_.settings));
+}
+
+std::optional<std::string> ApplicationTransmitSources::DirectionFindingReport() {
+  return korvane::DirectionFindingReport(OwnReportValuesFromSettings(state_.settings), readings_.directionFinding,
+                                         Now());
+}
+
+std::string ApplicationTransmitSources::VersionDestination() {
+  return korvane::VersionDestination(OwnReportValuesFromSettings(state_.settings));
+}
+
+std::string ApplicationTransmitSources::Query(QueryKind kind) {
+  switch (kind) {
+    case QueryKind::AllStations: return AllStationsQuery();
+    case QueryKind::WeatherStations: return WeatherStationsQuery();
+  }
+  return AllStationsQuery();
+}
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+#include "app/on_air/station_on_air.hpp"
+
+#include "app/application_state.hpp"
+
+namespace korvane {
+
+StationOnAir::StationOnAir(ApplicationState& state, ReceptionContext& reception, ReceptionEffects& effects,
+                           StationOnAirParts parts)
+    : state_(state),
+      ports_(state, reception, StationPortsParts{parts.opener, sequences_, parts.prompts, parts.messages,
+                                                 parts.announcements}),
+      onAir_(state, OnAirParts{ports_.table(), parts.feedback, parts.pathPrompt, effects}) {
+  sequences_.onAir = &onAir_;
+  onAir_.StartUp();
+  onAir_.RegisterCommands(state_.commands);
+  state_.shell.communicationsUp = true;
+}
+
+void StationOnAir::AutoOpenPorts() { RunPortAutoOpen(state_.commands, state_.settings, ports_.table()); }
+
+void StationOnAir::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  ports_.commands().ShutDown();
+}
+
+}  // namespace korvane
