@@ -1,5 +1,7 @@
 #include "app/on_air/on_air.hpp"
 
+#include <cctype>
+
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/transmit/transmit_settings_from_record.hpp"
@@ -23,6 +25,20 @@ constexpr int kTncCommands[] = {kCmdHfReinitialise,      kCmdVhfReinitialise,   
                                 kCmdVhfExitKiss,         kCmdHfExitAeaHost,         kCmdVhfExitAeaHost,
                                 kCmdHfExitKantronicsHost, kCmdVhfExitKantronicsHost};
 
+// Korvane.ini's TNC section: "LeaveKissOnCloseHF = 1" makes "Close All
+// ports" take that TNC out of KISS mode first.
+constexpr std::string_view kTncSection = "TNC";
+constexpr std::string_view kLeaveKissOnCloseHfKey = "LeaveKissOnCloseHF";
+constexpr std::string_view kLeaveKissOnCloseVhfKey = "LeaveKissOnCloseVHF";
+
+Switch IniSwitch(const KorvaneIni& ini, std::string_view key) {
+  const std::optional<std::string> value = ini.Value(kTncSection, key);
+  if (!value) return Switch::Off;
+  std::string lower;
+  for (char c : *value) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return (lower == "1" || lower == "yes" || lower == "on" || lower == "true") ? Switch::On : Switch::Off;
+}
+
 }  // namespace
 
 OnAir::OnAir(ApplicationState& state, OnAirParts parts)
@@ -44,17 +60,25 @@ void OnAir::StartUp() {
 }
 
 void OnAir::SettingsChanged() {
-  const Switch leaveKissHf = settings_.leaveKissOnCloseHf;
-  const Switch leaveKissVhf = settings_.leaveKissOnCloseVhf;
   settings_ = TransmitSettingsFromRecord(state_.settings, settings_.weatherServiceMessaging);
-  settings_.leaveKissOnCloseHf = leaveKissHf;
-  settings_.leaveKissOnCloseVhf = leaveKissVhf;
+  // The settings record has no room for the two leave-KISS-on-close
+  // switches: they live in Korvane.ini.
+  settings_.leaveKissOnCloseHf = IniSwitch(state_.korvaneIni.contents(), kLeaveKissOnCloseHfKey);
+  settings_.leaveKissOnCloseVhf = IniSwitch(state_.korvaneIni.contents(), kLeaveKissOnCloseVhfKey);
+}
+
+// Every dialog's OK changes the settings record; the transmit settings are
+// read from it again whenever the transmit side is called, so no change is
+// missed.
+TransmitContext& OnAir::Fresh() {
+  SettingsChanged();
+  return context_;
 }
 
 void OnAir::StationSettingsSaved() {
   SettingsChanged();
   BuildStatusLine();
-  ResendAfterStationSettings(context_);
+  ResendAfterStationSettings(Fresh());
 }
 
 void OnAir::BuildStatusLine() {
@@ -74,13 +98,13 @@ void OnAir::FillAlternatePathMenus() {
 
 void OnAir::RegisterCommands(MenuCommandTable& table) {
   for (int id : kTransmitCommands) {
-    table.Register(id, {[this](const CommandInvocation& c) { HandleTransmitCommand(context_, c.command); }, {}, {}});
+    table.Register(id, {[this](const CommandInvocation& c) { HandleTransmitCommand(Fresh(), c.command); }, {}, {}});
   }
   for (int id : kTncCommands) {
-    table.Register(id, {[this](const CommandInvocation& c) { HandleTncCommand(context_, c.command); }, {}, {}});
+    table.Register(id, {[this](const CommandInvocation& c) { HandleTncCommand(Fresh(), c.command); }, {}, {}});
   }
   const auto runPath = [this](const CommandInvocation& c) {
-    HandleAlternatePathCommand(context_, paths_, parts_.pathPrompt, c.command);
+    HandleAlternatePathCommand(Fresh(), paths_, parts_.pathPrompt, c.command);
   };
   const auto vhfChecked = [this](int id) { return [this, id] { return paths_.vhfChecked == id; }; };
   const auto hfChecked = [this](int id) { return [this, id] { return paths_.hfChecked == id; }; };
@@ -92,17 +116,17 @@ void OnAir::RegisterCommands(MenuCommandTable& table) {
   }
 }
 
-void OnAir::MinuteStep(int minute) { korvane::MinuteStep(context_, minute); }
+void OnAir::MinuteStep(int minute) { korvane::MinuteStep(Fresh(), minute); }
 
-void OnAir::ConnectionWatch() { korvane::ConnectionWatch(context_); }
+void OnAir::ConnectionWatch() { korvane::ConnectionWatch(Fresh()); }
 
-void OnAir::Initialise(PortRole port) { InitialiseTnc(context_, port); }
+void OnAir::Initialise(PortRole port) { InitialiseTnc(Fresh(), port); }
 
-void OnAir::Closing(PortRole port) { ClosingSequence(context_, port); }
+void OnAir::Closing(PortRole port) { ClosingSequence(Fresh(), port); }
 
-void OnAir::ExitKiss(PortRole port) { ExitKissMode(context_, port); }
+void OnAir::ExitKiss(PortRole port) { ExitKissMode(Fresh(), port); }
 
-void OnAir::SendExitFile(PortRole port) { korvane::SendExitFile(context_, port); }
+void OnAir::SendExitFile(PortRole port) { korvane::SendExitFile(Fresh(), port); }
 
 bool OnAir::LeaveKissOnClose(PortRole port) const {
   if (port == PortRole::HfTnc) return settings_.leaveKissOnCloseHf == Switch::On;
@@ -110,6 +134,6 @@ bool OnAir::LeaveKissOnClose(PortRole port) const {
   return false;
 }
 
-void OnAir::AttachTerminal(PortRole port) { TerminalAttach(context_, port); }
+void OnAir::AttachTerminal(PortRole port) { TerminalAttach(Fresh(), port); }
 
 }  // namespace korvane

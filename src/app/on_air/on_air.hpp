@@ -70,6 +70,7 @@ class OnAir final : public TncSequences {
   OnAirReadings& readings() { return readings_; }
 
  private:
+  TransmitContext& Fresh();
   void BuildStatusLine();
   void FillAlternatePathMenus();
 

@@ -1,0 +1,146 @@
+// The station on the air, end to end: the shell and the main frame with
+// their Qt serial devices, a pseudo-terminal standing in for the VHF TNC
+// and the TNC simulator on its other end. Opening the VHF TNC port
+// initialises the TNC, the lines it monitors fill the station table, the
+// next minute step beacons the own position, closing the port leaves the
+// TNC beaconing the closing report, and program end sends the exit file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QPixmap>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/application_state.hpp"
+#include "app/menu/command_ids.hpp"
+#include "app/settings/own_position.hpp"
+#include "app/startup/application_shell.hpp"
+#include "platform/clock.hpp"
+#include "qt/main_frame.hpp"
+#include "qt/shell_qt_wiring.hpp"
+#include "support/fake_window_system.hpp"
+#include "support/pty_pair.hpp"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+void RunEvents() { QApplication::processEvents(QEventLoop::AllEvents, 10); }
+
+class OnAirStationTest : public ::testing::Test {
+ protected:
+  OnAirStationTest()
+      : root_(fs::temp_directory_path() / ("korvane-on-air-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Maps");
+  }
+  ~OnAirStationTest() override { fs::remove_all(root_); }
+  std::string Path(const char* name) const { return (root_ / name).string(); }
+  std::string Record() const { return testing::ReadWholeTestFile(Path("record.bin")); }
+
+  fs::path root_;
+  testing::RecordingAlertPresenter alerts_;
+};
+
+// The own station as the Station settings leave it.
+void SetOwnStation(SettingsRecord& s) {
+  s.callSign = "K1KVN";
+  s.ownLatitude = {42, 30, 0, 0, 'N'};
+  s.ownLongitude = {71, 15, 0, 0, 'W'};
+  RecomputeOwnPosition(s);
+  s.positComment = "Korvane on the air";
+  s.tncConfiguration = 1;  // single port
+  s.serialPorts[2] = {2, 9600, 8, 0, 0};
+}
+
+TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFile) {
+  testing::PtyPair pair;
+  if (!pair.ok()) GTEST_SKIP() << "no pseudo-terminals on this host";
+  std::ofstream(Path("heard.txt")) << "K1ABC>APRS,WIDE1-1:!4903.50N/07201.75W-Fixed station\n"
+                                      "W1XYZ-9>APRS,WIDE2-1:=4226.00N/07110.00W>Mobile\n";
+  testing::TncSimulator simulator(pair.masterFd(), {"--lines", Path("heard.txt"), "--record", Path("record.bin"),
+                                                    "--pace", "0.05"});
+  if (!simulator.ready()) GTEST_SKIP() << "python3 cannot run " << testing::SimulatorScript();
+  std::ofstream(Path("Korvane.ini")) << "; the VHF TNC of this station\n[SerialPorts]\nVHF = " << pair.slavePath()
+                                     << "\n";
+  std::ofstream(Path("InitVHF.TNC")) << "! Init for the test TNC\rMONITOR ON\r";
+  std::ofstream(Path("ExitVHF.TNC")) << "* back to a quiet TNC\rMONITOR OFF\r";
+
+  ManualClock clock(DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 0, 6}));
+  ApplicationState state(root_.string(), clock);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);
+  frame.resize(1100, 700);
+  frame.show();
+  shell.Start(frame);
+  SetOwnStation(state.settings);
+  {
+    QtShellWiring wiring(state, shell, frame);
+    frame.updateActions();
+    ASSERT_FALSE(frame.actionsFor(kCmdOpenVhfTnc).empty());
+    EXPECT_TRUE(frame.actionsFor(kCmdOpenVhfTnc).front()->isEnabled());
+    EXPECT_TRUE(frame.actionsFor(kCmdSendPositionNow).front()->isEnabled());
+
+    ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
+    EXPECT_EQ(state.commands.IsChecked(kCmdOpenVhfTnc), true) << "a pseudo-terminal opens without DTR";
+    ASSERT_TRUE(testing::WaitFor([&] { return state.reception.stations.Lookup("W1XYZ-9") >= 0; }, RunEvents))
+        << "the monitored lines did not reach the station table; the TNC got: " << Record();
+    EXPECT_GE(state.reception.stations.Lookup("K1ABC"), 0);
+
+    const std::string init = Record();
+    for (const char* command : {"*\r", "\x03\x03\x03", "echo off\r", "BE E 0\r", "HEA OFF\r", "mycall K1KVN\r",
+                                "unproto KVX227 via WIDE1-1,WIDE2-1\r", "MONITOR ON\r", "conv\r", "?APRS?\r"}) {
+      EXPECT_NE(init.find(command), std::string::npos) << "missing " << command << " in " << init;
+    }
+    EXPECT_EQ(init.find("Init for the test TNC"), std::string::npos) << "comment lines are never sent";
+    EXPECT_LT(init.find("mycall K1KVN\r"), init.find("MONITOR ON\r")) << "the init file follows the commands";
+
+    // The station list fills from the TNC.
+    ASSERT_TRUE(state.commands.Dispatch(kCmdStationList));
+    RunEvents();
+    if (const char* shot = std::getenv("KORVANE_ON_AIR_SCREENSHOT")) frame.grab().save(QString::fromLocal8Bit(shot));
+
+    // The next minute step sends the position report (the initialisation
+    // asked for one on every open port).
+    const std::size_t before = Record().size();
+    clock.Advance(60);
+    for (int i = 0; i < 4; ++i) shell.OnSecondTimer();
+    ASSERT_TRUE(testing::WaitFor([&] { return Record().find("=4230.00N/07115.00W", before) != std::string::npos; },
+                                 RunEvents))
+        << Record().substr(before);
+    EXPECT_NE(Record().find("Korvane on the air", before), std::string::npos);
+
+    // Closing the port from its menu item leaves the TNC beaconing.
+    ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
+    EXPECT_EQ(state.commands.IsChecked(kCmdOpenVhfTnc), false);
+    ASSERT_TRUE(testing::WaitFor([&] { return Record().find("BE E 240\r") != std::string::npos; }, RunEvents));
+    EXPECT_NE(Record().find("btext !4230.00N/07115.00W"), std::string::npos);
+    EXPECT_NE(Record().find("Korvane QRT @"), std::string::npos);
+
+    // Program end with the port open again sends the exit file.
+    ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
+    const std::size_t reopened = Record().size();
+    shell.ShutDown();
+    EXPECT_TRUE(testing::WaitFor(
+        [&] { return Record().find("\x03\x03\r" "MONITOR OFF\r", reopened) != std::string::npos; }, RunEvents))
+        << Record().substr(reopened);
+    EXPECT_EQ(Record().find("back to a quiet TNC"), std::string::npos);
+  }
+  frame.DestroyWindows();
+  // The empty test folder has no maps: that alert is expected, no other.
+  for (const std::string& text : alerts_.texts) {
+    EXPECT_EQ(text, "The map folder was not found, please verify installation");
+  }
+}
+
+}  // namespace
+}  // namespace korvane
