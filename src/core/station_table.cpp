@@ -237,7 +237,7 @@ void StartTrack(ReceptionContext& context, int index) {
     station.buffers.track.clear();
     station.trackFlag = 'T';
     station.trackCount = 0;
-    if (station.longitude > 0 && station.latitude > 0) {
+    if (station.hasPosition()) {
       TrackPoint first;
       first.latitude = station.latitude;
       first.longitude = station.longitude;
