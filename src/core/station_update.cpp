@@ -266,9 +266,9 @@ void ApplyReportToStation(PacketContext& packet) {
   Station& station = packet.station();
   DecodedReport& r = packet.report;
 
-  StoreRecordValues(packet, station);
-  if (r.timeFlag) station.reportTime = r.reportTime;
-  if (r.positionTextFlag) ApplyPositionText(packet, station);
+  StoreRecordValues(packet, station);                  // 1
+  if (r.timeFlag) station.reportTime = r.reportTime;  // 2
+  if (r.positionTextFlag) ApplyPositionText(packet, station);  // 3
   if (r.compressedPosition && r.positionFlag) {
     station.reportType = r.reportType;
     station.positionText = packet.information;
@@ -278,7 +278,7 @@ void ApplyReportToStation(PacketContext& packet) {
     ApplyCompressedComment(packet, station);
   }
 
-  if (r.positionFlag) {
+  if (r.positionFlag) {  // 4
     if (r.symbolTable != 0 && r.symbolCode != 0) {
       station.symbolTable = r.symbolTable;
       station.symbolCode = r.symbolCode;
@@ -296,13 +296,13 @@ void ApplyReportToStation(PacketContext& packet) {
     if (station.symbolCode == 0 || station.symbolCode == ' ') station.symbolCode = r.symbolCode;
     r.redrawFlag = true;
   }
-  if (r.courseSpeedFlag) {
+  if (r.courseSpeedFlag) {  // 5
     station.course = r.course;
     station.speed = r.speed;
     r.courseSpeedStored = true;
   }
-  if (r.altitudeFlag) station.altitude = r.altitude;
-  if (r.redrawFlag) packet.effects().RedrawStationOnMaps(packet.stationIndex);
+  if (r.altitudeFlag) station.altitude = r.altitude;  // 6
+  if (r.redrawFlag) packet.effects().RedrawStationOnMaps(packet.stationIndex);  // 7
   if (packet.fromPort == FromPort::TncPort && station.messagesPending > 0) {
     packet.effects().CheckMessageResend(packet.stationIndex);
   }

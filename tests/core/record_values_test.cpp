@@ -55,8 +55,6 @@ TEST_P(DecodersFillTheirReportOnly, TheStationUpdateStoresWhatTheyRead) {
   fakes::ReceptionRig rig;
   rig.readers.nmeaReport.longitude = 38869500;
   rig.readers.nmeaReport.latitude = 14739000;
-  rig.readers.nmeaReport.course = 10;
-  rig.readers.nmeaReport.speed = 20;
   rig.readers.dfBearing = 123;
   rig.state.settings.autoTrackMovingStations = Switch::On;
   rig.state.RefreshClock(rig.clock);
