@@ -16,6 +16,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/wire_layout.hpp"
+
 namespace korvane {
 
 inline constexpr std::size_t kCompressedPositionLength = 13;
@@ -40,11 +42,30 @@ struct CompressedPosition {
   bool operator==(const CompressedPosition&) const = default;
 };
 
-// True when the thirteen bytes from `offset` fit the compressed form
-// exactly: a table character "/", back-slash, "A".."Z" or "a".."j", eight
-// base-91 characters, a printable symbol code, and "cs" and the type byte
-// each a space or a base-91 character. Ten bytes that end the text also fit:
-// the line's trailing blanks, cut on intake, were "cs" and the type byte.
+// The thirteen bytes on the wire, named once the length and byte checks
+// passed. In the ten-byte form (cut after the symbol code) c, s and t are
+// the spaces that the intake cut with the line's trailing blanks.
+struct CompressedWire {
+  char table = 0;
+  std::string_view y;  // four base-91 bytes of latitude
+  std::string_view x;  // four base-91 bytes of longitude
+  char symbolCode = 0;
+  char c = ' ';
+  char s = ' ';
+  char t = ' ';  // the type byte
+  std::size_t length = kCompressedPositionLength;
+};
+
+// The byte checks of the form from `offset`: a table character "/",
+// back-slash, "A".."Z" or "a".."j", eight base-91 characters, a printable
+// symbol code, and "cs" and the type byte each a space or a base-91
+// character. Ten bytes that end the text also fit: the line's trailing
+// blanks, cut on intake, were "cs" and the type byte. Otherwise the check
+// says which byte is out of range, or that the text is too short.
+LayoutCheck CheckCompressedPosition(std::string_view text, std::size_t offset);
+// The named bytes, or nothing when the check fails.
+std::optional<CompressedWire> CompressedWireAt(std::string_view text, std::size_t offset);
+// True when the check passes.
 bool FitsCompressedPosition(std::string_view text, std::size_t offset);
 
 // Reads the form at `offset`, or nothing when the bytes do not fit it.

@@ -15,10 +15,14 @@ inline constexpr std::int32_t kYAtEquator = 32400000;
 inline constexpr std::int32_t kXMax = 129600000;
 inline constexpr std::int32_t kYMax = 64800000;
 
+// The program's one rule for "has a position": any pair but (0, 0). A
+// station on the 180th meridian (x 0) or at the North Pole (y 0) has one.
+constexpr bool IsKnownPosition(std::int32_t x, std::int32_t y) { return x != 0 || y != 0; }
+
 struct InternalPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  bool known() const { return x != 0 || y != 0; }
+  bool known() const { return IsKnownPosition(x, y); }
   bool operator==(const InternalPoint&) const = default;
 };
 

@@ -3,9 +3,10 @@
 // message decoders provide. The dispatcher sets report.kind and counts the
 // hand-off before calling; a decoder may change report.kind.
 //
-// Each decoder reads `packet.information`, fills `packet.report` and may
-// change the source station (`packet.station()`, check `packet.hasStation()`
-// first). The station update runs after every hand-off.
+// Each decoder reads `packet.information` and fills `packet.report`, and
+// writes nothing else: the station update that runs after every hand-off
+// applies the report to the station. (The object decoders find or add the
+// object's record and mark it heard, then run its station update.)
 #pragma once
 
 #include <string_view>
@@ -38,8 +39,11 @@ void DecodeBangWeather(PacketContext& packet);
 void DecodeShortWeather(PacketContext& packet);
 void DecodeUltimeterWeather(PacketContext& packet);
 void DecodeBracketWeather(PacketContext& packet);
-// Called by the station update for a position whose symbol is a weather
-// symbol ("W", "_") or a storm ("@"): the comment carries the values.
+// Called by the station update: a weather reading stored in the station
+// (`distance` decides the alarm sounds), and a position whose symbol is a
+// weather symbol ("W", "_") or a storm ("@"): the comment carries the values.
+void StoreWeatherReading(PacketContext& packet, Station& station, const WeatherReading& reading,
+                         std::int32_t distance);
 void DecodePositionCommentWeather(PacketContext& packet, std::string_view comment,
                                   std::int32_t reportDistance);
 void DecodeStormReport(PacketContext& packet, std::string_view comment);

@@ -23,16 +23,16 @@ bool IsPositionKind(ReportKind kind) { return kind == ReportKind::Position; }
 
 }  // namespace
 
-void DispatchInformationField(ReceptionContext& context, const DestinationInfo& destination,
-                              const PacketHeader& header, int stationIndex, char portCode,
-                              FromPort fromPort, int depth) {
+DispatchResult DispatchInformationField(ReceptionContext& context, const DestinationInfo& destination,
+                                        const PacketHeader& header, int stationIndex, char portCode,
+                                        FromPort fromPort, int depth, PacketReports& reports) {
   ReceptionState& state = context.state;
   const OwnPacket own =
       header.source.view() == std::string_view(state.settings.ownCallsign) ? OwnPacket::Yes : OwnPacket::No;
   // The packet time (state.now) was refreshed from the clock when the line's
   // packet was found; every decoder of this packet uses it.
 
-  DecodedReport report;
+  DecodedReport& report = reports.source;
   report.ssid = header.sourceSsid;
   const std::string_view dest = header.destination.view();
   if (!destination.versionSuffix.empty() && (dest.starts_with("GPS") || dest.starts_with("SYM"))) {
@@ -45,10 +45,10 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
   }
 
   PacketContext packet{context,  header,   report, header.information.view(), stationIndex,
-                       portCode, fromPort, depth,  own,                       destination};
+                       portCode, fromPort, depth,  own,                       destination, &reports};
   const std::string_view info = packet.information;
   const char first = CharAt(info, 0);
-  bool encapsulated = false;
+  DispatchResult result;
 
   if (destination.destinationClass == destination_class::kMicE) {
     HandOff(packet, ReportKind::MicE, DecodeMicE);
@@ -78,7 +78,8 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
         HandOff(packet, ReportKind::DirectionFinding, DecodeDirectionFinding);
         break;
       case '&':
-        break;  // read and discarded
+        report.notDecoded = NotDecodedReason::DiscardedType;  // read and discarded
+        break;
       case ')':
         HandOff(packet, ReportKind::Item, DecodeItem);
         break;
@@ -115,8 +116,8 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
         break;
       case '}':
         // An encapsulated packet: a whole monitor line of its own, one level down.
-        encapsulated = true;
-        ProcessMonitoredLine(context, info.substr(1), fromPort, portCode, depth + 1);
+        result.encapsulated = true;
+        result.innerLine = ProcessMonitoredLine(context, info.substr(1), fromPort, portCode, depth + 1);
         break;
       default:
         if (first == 'T' && CharAt(info, 1) == '#') {
@@ -131,6 +132,8 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
           } else {
             HandOff(packet, ReportKind::Position, DecodeFreeTextPosition);
           }
+        } else {
+          report.notDecoded = NotDecodedReason::TooShort;  // no data type of its own, no room for the old forms
         }
         break;
     }
@@ -139,17 +142,13 @@ void DispatchInformationField(ReceptionContext& context, const DestinationInfo& 
   ApplyReportToStation(packet);
 
   // A position decoder that found no position did nothing visible.
-  if (IsPositionKind(report.kind) && !report.positionFlag) report.kind = ReportKind::None;
-  if (!encapsulated) ++state.counters.outcomes[static_cast<std::size_t>(report.kind)];
-  if (context.outcome != nullptr && !encapsulated) {
-    context.outcome->kind = report.kind;
-    context.outcome->report = report;
-    if (report.courseSpeedStored && packet.hasStation()) {
-      // The tool shows course and speed as the station stored them.
-      context.outcome->report.course = packet.station().course;
-      context.outcome->report.speed = packet.station().speed;
-    }
+  if (IsPositionKind(report.kind) && !report.positionFlag) {
+    report.kind = ReportKind::None;
+    if (report.notDecoded == NotDecodedReason::None) report.notDecoded = NotDecodedReason::NoPositionForm;
   }
+  // An object's own report says why the object was not placed.
+  if (report.notDecoded == NotDecodedReason::None && reports.object) report.notDecoded = reports.object->notDecoded;
+  return result;
 }
 
 }  // namespace korvane

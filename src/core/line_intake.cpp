@@ -15,6 +15,7 @@ void LineOutcome::Clear() {
   destination = DestinationInfo{};
   stationIndex = kStationTableFull;
   kind = ReportKind::None;
+  notDecoded = NotDecodedReason::None;
   report.Clear();
   objectReported = false;
   objectReport.Clear();
@@ -56,11 +57,70 @@ char CleanMonitoredLine(ReceptionContext& context, std::string_view& line, FromP
   return portCode;
 }
 
-void ProcessMonitoredLine(ReceptionContext& context, std::string_view line, FromPort fromPort,
-                          char portCode, int depth) {
+namespace {
+
+// A report as the decode tool shows it: the course and speed as the station
+// stored them.
+DecodedReport AsStored(const DecodedReport& report, const StationTable& table, int index) {
+  DecodedReport shown = report;
+  if (shown.courseSpeedStored && table.ValidIndex(index)) {
+    shown.course = table[index].course;
+    shown.speed = table[index].speed;
+  }
+  return shown;
+}
+
+// The end of one line's road: the intake's counters, and the line's outcome
+// when the caller asked for one (its one writer).
+void FinishLine(ReceptionContext& context, int depth, const PacketHeader& header, const HeardPacket* heard,
+                const PacketReports& reports) {
+  IntakeCounters& counters = context.state.counters;
+  const DecodedReport& report = reports.source;
+  const bool encapsulated = heard != nullptr && heard->dispatch.encapsulated;
+  if (heard == nullptr) {
+    ++counters.notDecoded[static_cast<std::size_t>(NotDecodedReason::NoPacket)];
+  } else if (!encapsulated) {
+    // An encapsulated packet is counted by its inner line.
+    if (heard->dispatched) ++counters.outcomes[static_cast<std::size_t>(report.kind)];
+    if (report.notDecoded != NotDecodedReason::None) ++counters.notDecoded[static_cast<std::size_t>(report.notDecoded)];
+  }
+
+  if (context.outcome == nullptr) return;
+  LineOutcome& outcome = *context.outcome;
+  if (heard == nullptr) {
+    // An inner line without a packet leaves the outer line's outcome.
+    if (depth == 0) {
+      outcome.Clear();
+      outcome.notDecoded = NotDecodedReason::NoPacket;
+    }
+    return;
+  }
+  if (encapsulated && heard->dispatch.innerLine == LineResult::Packet) return;  // the inner line's stands
+  outcome.Clear();
+  outcome.packet = true;
+  outcome.header = header;
+  outcome.destination = heard->destination;
+  outcome.stationIndex = heard->stationIndex;
+  if (encapsulated) {
+    outcome.notDecoded = NotDecodedReason::NoPacket;  // in the encapsulated line
+    return;
+  }
+  const StationTable& table = context.state.stations;
+  outcome.kind = report.kind;
+  outcome.notDecoded = report.notDecoded;
+  outcome.report = AsStored(report, table, heard->stationIndex);
+  if (reports.object) {
+    outcome.objectReported = true;
+    outcome.objectReport = AsStored(*reports.object, table, reports.objectIndex);
+  }
+}
+
+}  // namespace
+
+LineResult ProcessMonitoredLine(ReceptionContext& context, std::string_view line, FromPort fromPort,
+                                char portCode, int depth) {
   ReceptionState& state = context.state;
   ++state.counters.lines;
-  if (depth == 0 && context.outcome != nullptr) context.outcome->Clear();
 
   // The line is a zero-terminated text: it ends at its first NUL.
   if (const void* nul = line.empty() ? nullptr : std::memchr(line.data(), 0, line.size())) {
@@ -81,19 +141,28 @@ void ProcessMonitoredLine(ReceptionContext& context, std::string_view line, From
     const std::string_view text = header.headerText();
     if (text.size() >= 2 && text[text.size() - 2] == '/') portCode = text.back();
   }
-  if (found) HandleHeardPacket(context, header, portCode, fromPort, depth);
+  PacketReports reports;
+  if (!found) {
+    FinishLine(context, depth, header, nullptr, reports);
+    return LineResult::NoPacket;
+  }
+  const HeardPacket heard = HandleHeardPacket(context, header, portCode, fromPort, depth, reports);
+  FinishLine(context, depth, header, &heard, reports);
+  return LineResult::Packet;
 }
 
-void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, char portCode,
-                       FromPort fromPort, int depth) {
+HeardPacket HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, char portCode,
+                              FromPort fromPort, int depth, PacketReports& reports) {
   ReceptionState& state = context.state;
   ++state.counters.packets;
   state.RefreshClock(context.clock);
 
-  const DestinationInfo destination =
-      ClassifyDestination(header.destination.view(), header.information.view());
+  HeardPacket heard;
+  heard.destination = ClassifyDestination(header.destination.view(), header.information.view());
+  const DestinationInfo& destination = heard.destination;
   const int index = FindOrAddStation(context, header.source.view(), fromPort, portCode,
                                      destination.softwareCode);
+  heard.stationIndex = index;
 
   const HistoryTrim trim = state.history.Append(header.lineCopy.view(), index,
                                                 destination.destinationClass,
@@ -101,26 +170,17 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
   if (trim != HistoryTrim::None) context.effects.PacketHistoryTrimmed();
   context.effects.PacketHistoryAppended(header.source.view(), index);
 
-  if (context.outcome != nullptr) {
-    LineOutcome& outcome = *context.outcome;
-    outcome.packet = true;
-    outcome.header = header;
-    outcome.destination = destination;
-    outcome.stationIndex = index;
-    outcome.kind = ReportKind::None;
-    outcome.report.Clear();
-    outcome.objectReported = false;
-  }
-
   if (index == kStationTableFull) {
     ++state.counters.tableFull;
     context.effects.ShowStatusLine0("Out of Memory in station list");
-    return;
+    reports.source.notDecoded = NotDecodedReason::StationTableFull;
+    return heard;
   }
   if (index == kInvalidCallsign) {
     ++state.counters.invalidCallsign;
     context.effects.ShowStatusLine0("Invalid callsign");
-    return;
+    reports.source.notDecoded = NotDecodedReason::InvalidCallsign;
+    return heard;
   }
 
   StationTable& table = state.stations;
@@ -174,9 +234,12 @@ void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, ch
                                IsStandardDataType(header.information.view());
   if (!IsDecodedClass(destination.destinationClass) && !openDestination) {
     ++state.counters.undecodedClass;
-    return;
+    reports.source.notDecoded = NotDecodedReason::UndecodedClass;
+    return heard;
   }
-  DispatchInformationField(context, destination, header, index, portCode, fromPort, depth);
+  heard.dispatched = true;
+  heard.dispatch = DispatchInformationField(context, destination, header, index, portCode, fromPort, depth, reports);
+  return heard;
 }
 
 }  // namespace korvane

@@ -9,6 +9,9 @@
 
 #include "core/decoded_report.hpp"
 #include "core/destination_class.hpp"
+#include "core/dispatcher.hpp"
+#include "core/not_decoded.hpp"
+#include "core/packet_context.hpp"
 #include "core/packet_header.hpp"
 #include "core/reception_state.hpp"
 
@@ -19,23 +22,32 @@ inline constexpr std::size_t kMaxMonitoredLineLength = 4096;
 
 // What became of one line, for the decode tool (ReceptionContext::outcome).
 // For an encapsulated packet the inner line's outcome replaces the outer one.
+// Written once per line, at the end of its road, by the intake alone.
 struct LineOutcome {
   bool packet = false;  // an information field was found and the source handled
   PacketHeader header;
   DestinationInfo destination;
   int stationIndex = kStationTableFull;
   ReportKind kind = ReportKind::None;
+  NotDecodedReason notDecoded = NotDecodedReason::None;  // why the line or its position was not decoded
   DecodedReport report;  // after the station update
-  // An object or item report: what the object's own station update made of
-  // it (the packet's report is cleared after it, for the sender's update).
+  // An object or item report: what the object's own station update made of it.
   bool objectReported = false;
   DecodedReport objectReport;
   void Clear();
 };
 
+// What HandleHeardPacket did with a packet, for the line's outcome.
+struct HeardPacket {
+  DestinationInfo destination;
+  int stationIndex = kStationTableFull;
+  bool dispatched = false;  // handed to the dispatcher (a known source, a decoded class)
+  DispatchResult dispatch;
+};
+
 // The whole road of one line. `line` is bytes; it ends at its first NUL.
-void ProcessMonitoredLine(ReceptionContext& context, std::string_view line, FromPort fromPort,
-                          char portCode, int depth = 0);
+LineResult ProcessMonitoredLine(ReceptionContext& context, std::string_view line, FromPort fromPort,
+                                char portCode, int depth = 0);
 
 // CleanMonitoredLine: removes what the TNC adds (trailing blanks and
 // control bytes, "cmd:" prompts, "p1 "/"p2 " port prefixes, leading colons,
@@ -44,8 +56,10 @@ void ProcessMonitoredLine(ReceptionContext& context, std::string_view line, From
 char CleanMonitoredLine(ReceptionContext& context, std::string_view& line, FromPort fromPort,
                         char portCode);
 
-// HandleHeardPacket: station lookup, history, dispatch of one parsed line.
-void HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, char portCode,
-                       FromPort fromPort, int depth);
+// HandleHeardPacket: station lookup, history, dispatch of one parsed line
+// into `reports` (a refusal before the dispatch leaves its reason in
+// reports.source).
+HeardPacket HandleHeardPacket(ReceptionContext& context, const PacketHeader& header, char portCode,
+                              FromPort fromPort, int depth, PacketReports& reports);
 
 }  // namespace korvane

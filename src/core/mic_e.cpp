@@ -1,12 +1,12 @@
 #include "core/mic_e.hpp"
 
+#include <string>
 
+#include "core/comment_telemetry.hpp"
 #include "core/coordinates.hpp"
 #include "core/dao.hpp"
 #include "core/decoder_handoffs.hpp"
 #include "core/mic_e_standard.hpp"
-#include "core/standard_reports.hpp"
-#include "core/station_table.hpp"
 #include "core/telemetry.hpp"
 
 namespace korvane {
@@ -26,32 +26,48 @@ unsigned char Byte(std::string_view text, std::size_t i) {
 
 int LowDigit(unsigned char c) { return c & 0x0F; }
 
-int Offset(std::string_view field, std::size_t i) { return Byte(field, i) - kCharacterOffset; }
-
-// A destination of exactly six characters, or six followed by an SSID.
-bool IsMicEDestination(std::string_view destination) {
-  if (destination.size() < kMicEDestinationLength) return false;
-  return destination.size() == kMicEDestinationLength || destination[kMicEDestinationLength] == '-';
-}
+// A byte of the wire less the offset of 28.
+int Offset(char c) { return static_cast<unsigned char>(c) - kCharacterOffset; }
 
 // Two bytes as a telemetry value: the low four bits of each, high first.
-std::int16_t NibblePair(std::string_view field, std::size_t i) {
-  return static_cast<std::int16_t>(LowDigit(Byte(field, i)) * 16 + LowDigit(Byte(field, i + 1)));
+std::int16_t NibblePair(std::string_view bytes, std::size_t i) {
+  return static_cast<std::int16_t>(LowDigit(Byte(bytes, i)) * 16 + LowDigit(Byte(bytes, i + 1)));
 }
 
 }  // namespace
 
-std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::string_view field) {
-  if (!IsMicEDestination(destination) || field.size() < kMicEMinimumFieldLength) return std::nullopt;
-  const unsigned char type = Byte(field, 0);
-  MicEPosition p;
-  if (type == kCurrentFormGrave || type == kCurrentFormApostrophe) {
-    p.form = MicEForm::Current;
-  } else if (type == kOlderForm || type == kOlderFormTelemetry) {
-    p.form = MicEForm::Older;
-  } else {
-    return std::nullopt;
+std::optional<MicEWire> MicEWireOf(std::string_view field) {
+  if (field.size() < kMicEMinimumFieldLength) return std::nullopt;
+  MicEWire w;
+  w.type = field[0];
+  w.longitude = field.substr(1, 3);
+  w.motion = field.substr(4, 3);
+  w.symbolCode = field[7];
+  w.symbolTable = field[8];
+  w.rest = field.substr(kMicEMinimumFieldLength);
+  return w;
+}
+
+NotDecodedReason MicEFieldsRefusal(std::string_view destination, std::string_view field) {
+  // A destination of exactly six characters, or six followed by an SSID.
+  if (destination.size() < kMicEDestinationLength) return NotDecodedReason::TooShort;
+  if (destination.size() > kMicEDestinationLength && destination[kMicEDestinationLength] != '-') {
+    return NotDecodedReason::ByteOutOfRange;
   }
+  if (field.size() < kMicEMinimumFieldLength) return NotDecodedReason::TooShort;
+  const unsigned char type = Byte(field, 0);
+  if (type != kCurrentFormGrave && type != kCurrentFormApostrophe && type != kOlderForm &&
+      type != kOlderFormTelemetry) {
+    return NotDecodedReason::ByteOutOfRange;
+  }
+  return NotDecodedReason::None;
+}
+
+std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::string_view field) {
+  if (MicEFieldsRefusal(destination, field) != NotDecodedReason::None) return std::nullopt;
+  const MicEWire w = *MicEWireOf(field);
+  MicEPosition p;
+  p.form = w.type == kCurrentFormGrave || w.type == kCurrentFormApostrophe ? MicEForm::Current : MicEForm::Older;
 
   unsigned char d[kMicEDestinationLength];
   for (std::size_t i = 0; i < kMicEDestinationLength; ++i) d[i] = Byte(destination, i);
@@ -80,8 +96,8 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   const bool longitudeOffset = standard ? standard->longitudeOffset : (d[4] & kFlagBit) != 0;
 
   const bool current = p.form == MicEForm::Current;
-  p.longitudeDegrees = Offset(field, 1) + (longitudeOffset ? 100 : 0);
-  p.longitudeMinutes = Offset(field, 2);
+  p.longitudeDegrees = Offset(w.longitude[0]) + (longitudeOffset ? 100 : 0);
+  p.longitudeMinutes = Offset(w.longitude[1]);
   if (current) {
     if (p.longitudeDegrees >= 190 && p.longitudeDegrees <= 199) {
       p.longitudeDegrees -= 190;
@@ -90,18 +106,18 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
     }
     if (p.longitudeMinutes >= 60) p.longitudeMinutes -= 60;
   }
-  p.longitudeHundredths = Offset(field, 3);
+  p.longitudeHundredths = Offset(w.longitude[2]);
 
-  const int sp = Offset(field, 4);
-  const int dc = Offset(field, 5);
-  const int se = Offset(field, 6);
+  const int sp = Offset(w.motion[0]);
+  const int dc = Offset(w.motion[1]);
+  const int se = Offset(w.motion[2]);
   p.speed = sp * 10 + dc / 10;
   p.course = (dc % 10) * 100 + se;
   if (current) {
     if (p.speed >= 800) p.speed -= 800;
     if (p.course >= 400) p.course -= 400;
   }
-  p.symbolCode = static_cast<char>(Byte(field, 7));
+  p.symbolCode = w.symbolCode;
 
   // Ambiguity blanks the same digits of the longitude minutes.
   if (p.ambiguity >= 1) p.longitudeHundredths -= p.longitudeHundredths % 10;
@@ -111,7 +127,7 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
 
   std::array<std::int16_t, kMicEChannels> channels{};
   // The comment after the symbol table: type byte, altitude, text, suffix.
-  const MicEComment comment = ReadMicEComment(field.size() > 9 ? field.substr(9) : std::string_view{});
+  const MicEComment comment = ReadMicEComment(w.rest);
   const bool altitudeAtStart = comment.altitudeMetres.has_value();
   if (current && altitudeAtStart) {
     p.altitudeFeet = static_cast<std::int32_t>(*comment.altitudeMetres / 0.3048);
@@ -122,7 +138,7 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
   }
   const std::optional<DaoExtension>& dao = p.dao;
   if (current) {
-    p.symbolTable = static_cast<char>(Byte(field, 8));
+    p.symbolTable = w.symbolTable;
     // Two values (channels 1 and 3) after "`", five (channels 1 to 5) after
     // "'"; a field too short for its values carries none. Where the
     // altitude follows the type byte, the bytes are the altitude instead.
@@ -131,18 +147,16 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
     const bool deviceCode = comment.typeByte == '`' && !comment.suffix.empty() && comment.suffix[0] == '_';
     if (altitudeAtStart || deviceCode) {
       // no telemetry in these bytes
-    } else if (field.size() >= 14 && field[9] == '`') {
-      channels[0] = NibblePair(field, 10);
-      channels[2] = NibblePair(field, 12);
+    } else if (w.rest.size() >= 5 && w.rest[0] == '`') {
+      channels[0] = NibblePair(w.rest, 1);
+      channels[2] = NibblePair(w.rest, 3);
       p.telemetry = channels;
-    } else if (field.size() >= 20 && field[9] == '\'') {
-      for (std::size_t k = 0; k < 5; ++k) channels[k] = NibblePair(field, 10 + 2 * k);
+    } else if (w.rest.size() >= 11 && w.rest[0] == '\'') {
+      for (std::size_t k = 0; k < 5; ++k) channels[k] = NibblePair(w.rest, 1 + 2 * k);
       p.telemetry = channels;
     }
-  } else if (field.size() >= 15 && Byte(field, 8) == kOlderFormTelemetry) {
-    for (std::size_t k = 0; k < kMicEChannels; ++k) {
-      channels[k] = static_cast<std::int16_t>(Offset(field, 9 + k));
-    }
+  } else if (w.rest.size() >= kMicEChannels && static_cast<unsigned char>(w.symbolTable) == kOlderFormTelemetry) {
+    for (std::size_t k = 0; k < kMicEChannels; ++k) channels[k] = static_cast<std::int16_t>(Offset(w.rest[k]));
     p.telemetry = channels;
   }
 
@@ -261,25 +275,23 @@ StationText MicEPositionText(const MicEPosition& p, const DateTimeRecord& univer
 }  // namespace korvane
 
 // ---------------------------------------------------------------------------
-// The hand-off: the station's Mic-E values and the report for the station update.
+// The hand-off: the Mic-E values in the report, for the station update.
 
 namespace korvane {
 
 void DecodeMicE(PacketContext& packet) {
   if (!packet.hasStation()) return;
-  const auto decoded = DecodeMicEFields(packet.header.destination.view(), packet.information);
+  DecodedReport& report = packet.report;
+  const std::string_view destination = packet.header.destination.view();
+  const auto decoded = DecodeMicEFields(destination, packet.information);
   if (!decoded) {
-    packet.report.kind = ReportKind::None;  // too short or no Mic-E: not decoded
+    report.kind = ReportKind::None;  // too short or no Mic-E: not decoded
+    report.notDecoded = MicEFieldsRefusal(destination, packet.information);
     return;
   }
-  Station& station = packet.station();
-  const int previousStatus = station.micEStatus;
-  if (packet.settings().autoTrackMovingStations == Switch::On && !station.buffers.hasTrack()) {
-    StartTrack(packet.reception, packet.stationIndex);
-    packet.effects().NoticeListRefresh(list_kind::kTrackList);
-  }
+  RecordValues& record = report.record;
+  record.startTrack = true;  // a Mic-E station moves
 
-  DecodedReport& report = packet.report;
   report.longitude = decoded->x;
   report.latitude = decoded->y;
   report.speed = static_cast<std::int16_t>(decoded->speed);
@@ -287,20 +299,22 @@ void DecodeMicE(PacketContext& packet) {
   report.symbolCode = decoded->symbolCode;
   report.symbolTable = decoded->symbolTable;
   report.ambiguity = static_cast<std::uint16_t>(decoded->ambiguity);
-  station.ambiguity = report.ambiguity;
+  record.ambiguity = report.ambiguity;
   if (decoded->altitudeFeet) {
     report.altitude = *decoded->altitudeFeet;
     report.altitudeFlag = true;
   }
   {
-    std::string storage;
-    std::string withoutDao;
-    std::string_view text = decoded->comment;
-    if (decoded->dao) {
-      withoutDao = CommentWithoutDao(text, *decoded->dao);
-      text = withoutDao;
+    // The comment without !DAO! and base-91 telemetry; the telemetry goes
+    // to the station's current set.
+    std::string text(decoded->comment);
+    if (decoded->dao) text = CommentWithoutDao(text, *decoded->dao);
+    if (const auto telemetry = FindCommentTelemetry(text)) {
+      record.telemetrySet = TelemetryTextFrom(*telemetry);
+      record.telemetrySource = TelemetrySource::Comment;
+      text = CommentWithoutTelemetry(text, *telemetry);
     }
-    report.comment = StoreCommentTelemetry(packet, station, text, storage);
+    report.comment = text;
   }
 
   if (decoded->statusText) {
@@ -309,45 +323,33 @@ void DecodeMicE(PacketContext& packet) {
     // without altitude and device suffix.
     const bool typeByte = decoded->form == MicEForm::Current && decoded->statusText->data() ==
                                                                      packet.information.data() + kMicEStatusSearchStart;
+    StationText& status = record.statusText.emplace();
     if (typeByte && (decoded->altitudeFeet || !decoded->comment.empty())) {
-      std::string text = ">";
-      text += report.comment.view();
-      station.statusText = text;
+      status = ">";
+      status.append(report.comment.view());
     } else {
-      station.statusText = *decoded->statusText;
+      status = *decoded->statusText;
     }
   }
-  station.capabilitiesText = packet.information;  // cut to the station text
+  record.capabilitiesFromField = true;  // cut to the station text
   // A current-form field whose bytes lie outside their ranges (a symbol
   // table that is none, a minutes byte below 10) reads as no position.
-  const bool placeable = decoded->form == MicEForm::Older || FitsMicEInformation(packet.information);
-  if (placeable && report.longitude > 0 && report.latitude > 0) report.positionFlag = true;
-
-  station.symbolCode = report.symbolCode;
-  station.badgeCode = badge::kMicE;
-  station.micEStatus = static_cast<std::int16_t>(decoded->status);
-  station.course = report.course;
-  station.speed = report.speed;
-
-  if (decoded->status != previousStatus && decoded->status == kMicEEmergency) {
-    // The map opens where the emergency is reported, not where the station
-    // was before (the station update stores the new position only later).
-    const InternalPoint where = report.positionFlag
-                                    ? InternalPoint{report.longitude, report.latitude}
-                                    : InternalPoint{station.longitude, station.latitude};
-    packet.effects().OpenMapCentredOn(packet.stationIndex, where);
+  const LayoutCheck check =
+      decoded->form == MicEForm::Older ? LayoutCheck{} : CheckMicEInformation(packet.information);
+  if (!check.fits()) {
+    report.notDecoded = check.reason;
+  } else if (report.longitude > 0 && report.latitude > 0) {
+    report.positionFlag = true;
+  } else {
+    report.notDecoded = NotDecodedReason::ImpossiblePosition;
   }
 
-  if (decoded->telemetry) {
-    WriteMicETelemetry(station.buffers.telemetry, station.telemetrySlot, packet.now(),
-                       *decoded->telemetry);
-    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
-  }
-
-  if (report.positionFlag) {
-    station.positionText = MicEPositionText(*decoded, packet.state().UtcNowRecord());
-  }
-  packet.effects().NoticeListRefresh(list_kind::kMicEList);
+  record.symbolCode = report.symbolCode;
+  record.badgeCode = badge::kMicE;
+  record.micEStatus = static_cast<std::int16_t>(decoded->status);
+  record.motion = ReportMotion{report.course, report.speed};
+  if (decoded->telemetry) record.micETelemetry = *decoded->telemetry;
+  if (report.positionFlag) record.positionText = MicEPositionText(*decoded, packet.state().UtcNowRecord());
 }
 
 }  // namespace korvane

@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/station.hpp"
 #include "core/dao.hpp"
+#include "core/not_decoded.hpp"
+#include "core/station.hpp"
 #include "platform/clock_seconds.hpp"
 
 namespace korvane {
@@ -29,6 +30,26 @@ inline constexpr std::size_t kMicEChannels = 6;
 inline constexpr int kMicEEmergency = 7;
 
 enum class MicEForm { Current, Older };
+
+// The first nine bytes of the information field on the wire, named once
+// the length check passed (their ranges are checked for the current form
+// only: CheckMicEInformation).
+struct MicEWire {
+  char type = 0;               // I0: "`", "'", 28 or 29
+  std::string_view longitude;  // I1..I3: degrees, minutes, hundredths, each + 28
+  std::string_view motion;     // I4..I6: SP, DC and SE, each + 28
+  char symbolCode = 0;         // I7
+  char symbolTable = 0;        // I8: the table (current form) or the telemetry marker 29
+  std::string_view rest;       // I9 on: telemetry or the comment
+};
+// The named bytes of a field of at least nine bytes.
+std::optional<MicEWire> MicEWireOf(std::string_view field);
+
+// Why a destination and field are not read as Mic-E: too short (a
+// destination of fewer than six characters, a field of fewer than nine
+// bytes), a byte out of range (a seventh destination character other than
+// the SSID's "-", a data type other than "`", "'", 28 and 29), or None.
+NotDecodedReason MicEFieldsRefusal(std::string_view destination, std::string_view field);
 
 struct MicEPosition {
   MicEForm form = MicEForm::Current;
@@ -67,8 +88,8 @@ struct MicEPosition {
   bool operator==(const MicEPosition&) const = default;
 };
 
-// Decodes a Mic-E destination and information field, or nothing when the
-// field is not Mic-E or too short to be read. The status text of the
+// Decodes a Mic-E destination and information field, or nothing when
+// MicEFieldsRefusal gives a reason. The status text of the
 // result views `field`.
 //   destination "S32U6T", field "`d+Dr0I>/car>home"
 //   -> 33 25.64 N 72 15.40 W, 62 knots on course 45, status 3

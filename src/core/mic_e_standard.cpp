@@ -27,6 +27,19 @@ int DigitOf(char c, Group g) {
   }
 }
 
+// The standard ranges of the current form's bytes 1 to 8 (each value + 28
+// for the longitude and motion bytes).
+constexpr std::array<ByteRule, 8> kMicEInformationRules{{
+    {1, 1, ByteSet::Range(0x26, 0x7F)},  // longitude degrees
+    {2, 1, ByteSet::Range(0x26, 0x61)},  // longitude minutes
+    {3, 1, ByteSet::Range(0x1C, 0x7F)},  // longitude hundredths
+    {4, 1, ByteSet::Range(0x1C, 0x7F)},  // SP: speed
+    {5, 1, ByteSet::Range(0x1C, 0x7D)},  // DC: speed and course
+    {6, 1, ByteSet::Range(0x1C, 0x7F)},  // SE: course
+    {7, 1, kPrintableBytes},             // symbol code
+    {8, 1, ByteSet::One('/') | ByteSet::One('\\') | kDigitBytes | kUpperCaseBytes},  // symbol table
+}};
+
 bool IsBlank(Group g) { return g == Group::Blank || g == Group::BlankL || g == Group::BlankZ; }
 bool IsBase91(char c) { return c >= '!' && c <= '{'; }
 
@@ -71,17 +84,9 @@ std::optional<MicEDestination> ReadMicEDestination(std::string_view destination)
   return d;
 }
 
-bool FitsMicEInformation(std::string_view f) {
-  if (f.size() < 9) return false;
-  const auto in = [&](std::size_t i, unsigned lo, unsigned hi) {
-    const unsigned c = static_cast<unsigned char>(f[i]);
-    return c >= lo && c <= hi;
-  };
-  const char table = f[8];
-  const bool tableOk = table == '/' || table == '\\' || (table >= '0' && table <= '9') || (table >= 'A' && table <= 'Z');
-  return in(1, 0x26, 0x7F) && in(2, 0x26, 0x61) && in(3, 0x1C, 0x7F) && in(4, 0x1C, 0x7F) && in(5, 0x1C, 0x7D) &&
-         in(6, 0x1C, 0x7F) && in(7, 0x21, 0x7E) && tableOk;
-}
+LayoutCheck CheckMicEInformation(std::string_view field) { return CheckLayout(field, kMicEInformationRules); }
+
+bool FitsMicEInformation(std::string_view field) { return CheckMicEInformation(field).fits(); }
 
 std::optional<std::size_t> FindMicEAltitude(std::string_view text) {
   for (std::size_t i = 0; i + 3 < text.size(); ++i) {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/wire_layout.hpp"
+
 namespace korvane {
 
 enum class MicEMessageKind : std::uint8_t { Standard, Custom, Mixed };
@@ -47,14 +49,17 @@ struct MicEComment {
   std::string_view text;    // the comment without type byte, altitude and suffix
   std::string_view suffix;  // the device suffix at the end ("=", "^", "_" + one, ...)
 };
-// «>"41}146.535 simplex=» -> type ">", altitude 289 - ... m, text
-// "146.535 simplex", suffix "=".
+// «>"41}146.535 simplex=» -> type ">", altitude 26 m ('"', "4" and "1" are
+// 1, 19 and 16: (1 x 91 + 19) x 91 + 16 - 10 000), text "146.535 simplex",
+// suffix "=".
 MicEComment ReadMicEComment(std::string_view afterTable);
 
 // The bytes 1 to 8 of a current-form field within their standard ranges:
 // longitude degrees, minutes and hundredths, speed and course, a printable
 // symbol code and a symbol table "/", back-slash, "0".."9" or "A".."Z".
-// A field outside them places no station.
+// A field outside them places no station; the check says which byte is
+// out of range, or that the field is too short.
+LayoutCheck CheckMicEInformation(std::string_view field);
 bool FitsMicEInformation(std::string_view field);
 
 // Where three base-91 characters and "}" begin in `text`, if anywhere.

@@ -1,9 +1,9 @@
 #include "core/objects.hpp"
 
 #include "core/decoder_handoffs.hpp"
-#include "core/line_intake.hpp"
 #include "core/position_text.hpp"
 #include "core/report_fields.hpp"
+#include "core/report_stamp.hpp"
 #include "core/standard_reports.hpp"
 #include "core/station_table.hpp"
 #include "core/station_update.hpp"
@@ -16,28 +16,37 @@ constexpr std::string_view kCreatedBy = "Object created by ";
 
 bool IsObjectStateForPosition(char c) { return c == '*' || c == '@'; }
 
-// The lookup of an object's record, with the takeover guard: -1 when the
-// name is rejected by the table or names a record the sender may not change.
-int FindOrAddObjectStation(PacketContext& packet, std::string_view name) {
+// The record an object or item report may change, or why there is none.
+struct ObjectLookup {
+  int index = -1;
+  NotDecodedReason refusal = NotDecodedReason::None;
+};
+
+// The lookup of an object's record, with the takeover guard: no record
+// when the name is rejected by the table or names a record the sender may
+// not change.
+ObjectLookup FindOrAddObjectStation(PacketContext& packet, std::string_view name) {
   const ObjectSender sender =
       packet.ownPacket == OwnPacket::Yes ? ObjectSender::Program : ObjectSender::Other;
   StationTable& table = packet.state().stations;
   const int existing = FindObjectStation(table, name);
-  if (existing >= 0 && !MayUpdateObjectRecord(table[existing], existing, sender)) return -1;
+  if (existing >= 0 && !MayUpdateObjectRecord(table[existing], existing, sender)) {
+    return {-1, NotDecodedReason::RefusedObjectTakeover};
+  }
   // A record in use gains nothing from the full lookup (no revival, no
   // flagging without a software code): spare the second search.
-  if (existing >= 0 && table[existing].inUse()) return existing;
+  if (existing >= 0 && table[existing].inUse()) return {existing};
   const std::size_t usedBefore = table.usedCount();
   const int index = FindOrAddStation(packet.reception, name, packet.fromPort, packet.portCode,
                                      software_code::kNone, StationNameRule::ObjectName);
-  if (index < 0) return -1;
+  if (index < 0) return {-1, NotDecodedReason::RejectedObjectName};
   // A record that existed before this packet must pass the guard, whatever
   // the lookup matched it by; a record made just now is the object's own.
   if (static_cast<std::size_t>(index) < usedBefore && index != existing &&
       !MayUpdateObjectRecord(table[index], index, sender)) {
-    return -1;
+    return {-1, NotDecodedReason::RefusedObjectTakeover};
   }
-  return index;
+  return {index};
 }
 
 // An object or item named exactly as its sender, whose record is the
@@ -50,58 +59,78 @@ bool NamesItsSender(PacketContext& packet, std::string_view name) {
   return !IsObjectRecord(packet.station());
 }
 
-void SetCreatedBy(Station& object, std::string_view source) {
-  object.statusText = kCreatedBy;
-  object.statusText.append(source);
-}
-
-void AdoptPortCode(Station& object, char portCode) {
-  if (object.portCode == 0 || object.portCode == '3') object.portCode = portCode;
+StationText CreatedBy(std::string_view source) {
+  StationText text(kCreatedBy);
+  text.append(source);
+  return text;
 }
 
 enum class ObjectPosition { Text, Compressed };
 
-void ReadObjectStamp(PacketContext& packet, std::string_view digits, char letter,
-                     ObjectPosition form = ObjectPosition::Text) {
+void ReadObjectStamp(PacketContext& packet, std::string_view digits, char letter, ObjectPosition form) {
   DecodedReport& r = packet.report;
-  const std::int32_t offset = packet.settings().utcOffsetHours;
-  ReceptionState& state = packet.state();
-  if (letter == 'h') {
-    r.reportTime = ReadHmsStamp(digits, state.UtcNowRecord(), offset, r.stampTime);
-  } else {
-    const bool local = letter == '/';
-    const TimeStamp stamp = ReadTimeStamp(digits, local ? StampZone::Local : StampZone::Utc,
-                                          local ? state.nowRecord : state.UtcNowRecord(), offset);
-    r.minuteOfDay = stamp.minuteOfDay;
-    r.reportTime = stamp.reportTime;
-  }
+  ReadReportStamp(packet.state(), r, digits, letter);
   r.timeFlag = true;
   r.positionTextFlag = form == ObjectPosition::Text;
   r.reportType = letter;
 }
 
-// The station update for the object, then the report is cleared so that the
-// sender's own update that follows changes nothing from it. The kind and
-// the object name stay for the decode tool.
-void UpdateObjectStation(PacketContext& packet, int objectIndex, std::string_view name) {
-  PacketContext object{packet.reception, packet.header,    packet.report, packet.information,
-                       objectIndex,      packet.portCode,  packet.fromPort, packet.depth,
-                       packet.ownPacket, packet.destination};
+// Marks the object's record heard and gives the context of its own station
+// update, with the object's report: it begins as the packet's report did
+// (the source SSID, a symbol from the destination) and is kept with the
+// packet's reports for the line outcome.
+PacketContext ObjectContext(PacketContext& packet, PacketReports& reports, int objectIndex) {
+  DecodedReport& report = reports.object.emplace(packet.report);
+  reports.objectIndex = objectIndex;
+  MarkStationHeard(packet.state().stations, objectIndex, packet.now(), packet.state().nowRecord.hour);
+  return PacketContext{packet.reception, packet.header,   report,       packet.information, objectIndex,
+                       packet.portCode,  packet.fromPort, packet.depth, packet.ownPacket,   packet.destination};
+}
+
+// What an object or item report tells its record besides the position.
+void SetObjectRecord(PacketContext& packet, RecordValues& record, char state) {
+  record.badgeCode = badge::kObject;
+  if (packet.ownPacket == OwnPacket::No) record.objectState = state;
+}
+
+// The object's station update. The line's kind is what that update made
+// of it (an object with a weather symbol is weather); the object's name
+// stays with the packet's report for the decode tool.
+void UpdateObjectStation(PacketContext& packet, PacketContext& object, std::string_view name) {
+  object.report.objectName = name;
+  object.report.record.statusText = CreatedBy(packet.header.source.view());
+  object.report.record.adoptPortCode = true;
   ApplyReportToStation(object);
-  if (LineOutcome* outcome = packet.reception.outcome; outcome != nullptr && packet.depth == 0) {
-    outcome->objectReported = true;
-    outcome->objectReport = packet.report;
-    outcome->objectReport.objectName = name;
-    if (packet.report.courseSpeedStored) {
-      // As the dispatcher does for a station: the course and speed stored.
-      outcome->objectReport.course = packet.state().stations[objectIndex].course;
-      outcome->objectReport.speed = packet.state().stations[objectIndex].speed;
-    }
-  }
-  const ReportKind kind = packet.report.kind;
-  packet.report.Clear();
-  packet.report.kind = kind;
+  packet.report.kind = object.report.kind;
   packet.report.objectName = name;
+}
+
+// The ";" object's position: the compressed form after the stamp, or the
+// text position, both from character 18.
+void ReadObjectPosition(PacketContext& packet) {
+  const std::string_view info = packet.information;
+  const char letter = CharAt(info, 17);
+  if (IsTimeStampAt(info, 11) && ReadStandardCompressed(packet, 18, letter)) {
+    ReadObjectStamp(packet, info.substr(11, 6), letter, ObjectPosition::Compressed);
+  } else if (IsPositionText(CharAt(info, 25), CharAt(info, 26), CharAt(info, 35))) {
+    SplitPositionText(info, 17, packet.report);
+    ReadObjectStamp(packet, info.substr(11, 6), letter, ObjectPosition::Text);
+  } else {
+    packet.report.notDecoded = PositionRefusalAt(info, 18);
+  }
+}
+
+// The live item's position after its name: compressed or text.
+void ReadItemPosition(PacketContext& packet, std::size_t stateAt) {
+  const std::string_view info = packet.information;
+  if (ReadStandardCompressed(packet, stateAt + 1, '!')) return;
+  if (IsPositionText(CharAt(info, stateAt + 8), CharAt(info, stateAt + 9), CharAt(info, stateAt + 18))) {
+    SplitPositionText(info, stateAt, packet.report);
+    packet.report.positionTextFlag = true;
+    packet.report.reportType = '!';
+  } else {
+    packet.report.notDecoded = PositionRefusalAt(info, stateAt + 1);
+  }
 }
 
 }  // namespace
@@ -132,32 +161,21 @@ void DecodeObject(PacketContext& packet) {
   const std::string_view info = packet.information;
   const std::string_view name = ObjectNameOfField(info.substr(info.empty() ? 0 : 1));
   const char state = CharAt(info, 10);
-  const auto readPosition = [&] {
-    if (!IsObjectStateForPosition(state)) return;
-    const char letter = CharAt(info, 17);
-    if (IsTimeStampAt(info, 11) && ReadStandardCompressed(packet, 18, letter)) {
-      ReadObjectStamp(packet, info.substr(11, 6), letter, ObjectPosition::Compressed);
-    } else if (IsPositionText(CharAt(info, 25), CharAt(info, 26), CharAt(info, 35))) {
-      SplitPositionText(info, 17, packet.report);
-      ReadObjectStamp(packet, info.substr(11, 6), letter);
-    }
-  };
   if (NamesItsSender(packet, name)) {
     // A station reporting itself as an object: its own position.
-    readPosition();
+    if (IsObjectStateForPosition(state)) ReadObjectPosition(packet);
     packet.report.objectName = name;
     return;
   }
-  const int index = FindOrAddObjectStation(packet, name);
-  if (index < 0) return;
-  MarkStationHeard(packet.state().stations, index, packet.now(), packet.state().nowRecord.hour);
-  Station& object = packet.state().stations[index];
-  readPosition();
-  object.badgeCode = badge::kObject;
-  if (packet.ownPacket == OwnPacket::No) object.objectState = state;
-  SetCreatedBy(object, packet.header.source.view());
-  AdoptPortCode(object, packet.portCode);
-  UpdateObjectStation(packet, index, name);
+  const ObjectLookup lookup = FindOrAddObjectStation(packet, name);
+  if (lookup.index < 0 || packet.reports == nullptr) {
+    packet.report.notDecoded = lookup.refusal;
+    return;
+  }
+  PacketContext object = ObjectContext(packet, *packet.reports, lookup.index);
+  if (IsObjectStateForPosition(state)) ReadObjectPosition(object);
+  SetObjectRecord(packet, object.report.record, state);
+  UpdateObjectStation(packet, object, name);
 }
 
 // «LEADER   *092345z4903.50N/07201.75W>»: name (0-8), state (9), time stamp
@@ -165,22 +183,22 @@ void DecodeObject(PacketContext& packet) {
 void DecodeOldObject(PacketContext& packet) {
   const std::string_view info = packet.information;
   const std::string_view name = ObjectNameOf(info);
-  const int index = FindOrAddObjectStation(packet, name);
-  if (index < 0) return;
-  Station& object = packet.state().stations[index];
-  SetCreatedBy(object, packet.header.source.view());
-  MarkStationHeard(packet.state().stations, index, packet.now(), packet.state().nowRecord.hour);
-  AdoptPortCode(object, packet.portCode);
-
+  const ObjectLookup lookup = FindOrAddObjectStation(packet, name);
+  if (lookup.index < 0 || packet.reports == nullptr) {
+    packet.report.notDecoded = lookup.refusal;
+    return;
+  }
+  PacketContext object = ObjectContext(packet, *packet.reports, lookup.index);
   const char letter = CharAt(info, 16);
   if ((letter == '/' || letter == 'z' || letter == 'Z') &&
       IsPositionText(CharAt(info, 24), CharAt(info, 25), CharAt(info, 34))) {
-    SplitPositionText(info, 16, packet.report);
-    ReadObjectStamp(packet, info.substr(10, 6), letter);
-    object.badgeCode = badge::kObject;
-    if (packet.ownPacket == OwnPacket::No) object.objectState = CharAt(info, 9);
+    SplitPositionText(info, 16, object.report);
+    ReadObjectStamp(object, info.substr(10, 6), letter, ObjectPosition::Text);
+    SetObjectRecord(packet, object.report.record, CharAt(info, 9));
+  } else {
+    object.report.notDecoded = NotDecodedReason::ByteOutOfRange;  // the stamp's letter
   }
-  UpdateObjectStation(packet, index, name);
+  UpdateObjectStation(packet, object, name);
 }
 
 bool IsOldObjectField(std::string_view info) {
@@ -196,38 +214,29 @@ bool IsOldObjectField(std::string_view info) {
 // report only, as before.
 void DecodeItem(PacketContext& packet) {
   const std::string_view info = packet.information;
-  const auto head = ReadItemHead(info);
+  NotDecodedReason refusal = NotDecodedReason::None;
+  const auto head = ReadItemHead(info, refusal);
   if (!head) {
     packet.report.objectName = info.substr(info.empty() ? 0 : 1, kObjectNameLength);
     SplitPositionText(info, 10, packet.report);
+    packet.report.notDecoded = refusal;
     return;
   }
-  const std::size_t at = head->stateAt;
-  const auto readPosition = [&] {
-    if (head->state != '!') return;
-    if (!ReadStandardCompressed(packet, at + 1, '!')) {
-      if (IsPositionText(CharAt(info, at + 8), CharAt(info, at + 9), CharAt(info, at + 18))) {
-        SplitPositionText(info, at, packet.report);
-        packet.report.positionTextFlag = true;
-        packet.report.reportType = '!';
-      }
-    }
-  };
+  const bool live = head->state == '!';
   if (NamesItsSender(packet, head->name)) {
-    readPosition();
+    if (live) ReadItemPosition(packet, head->stateAt);
     packet.report.objectName = head->name;
     return;
   }
-  const int index = FindOrAddObjectStation(packet, head->name);
-  if (index < 0) return;
-  MarkStationHeard(packet.state().stations, index, packet.now(), packet.state().nowRecord.hour);
-  Station& item = packet.state().stations[index];
-  readPosition();
-  item.badgeCode = badge::kObject;
-  if (packet.ownPacket == OwnPacket::No) item.objectState = head->state;
-  SetCreatedBy(item, packet.header.source.view());
-  AdoptPortCode(item, packet.portCode);
-  UpdateObjectStation(packet, index, head->name);
+  const ObjectLookup lookup = FindOrAddObjectStation(packet, head->name);
+  if (lookup.index < 0 || packet.reports == nullptr) {
+    packet.report.notDecoded = lookup.refusal;
+    return;
+  }
+  PacketContext item = ObjectContext(packet, *packet.reports, lookup.index);
+  if (live) ReadItemPosition(item, head->stateAt);
+  SetObjectRecord(packet, item.report.record, head->state);
+  UpdateObjectStation(packet, item, head->name);
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 // PacketContext: what every decoder is given for one information field.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/decoded_report.hpp"
@@ -11,6 +12,15 @@
 namespace korvane {
 
 enum class OwnPacket : std::uint8_t { No = 0, Yes = 1 };
+
+// The reports of one packet, kept by the line intake for the life of the
+// line: the source station's, and for an object or item that the packet
+// moved, the report of the object's own record.
+struct PacketReports {
+  DecodedReport source;
+  std::optional<DecodedReport> object;
+  int objectIndex = -1;  // the object's record, with `object`
+};
 
 struct PacketContext {
   ReceptionContext& reception;
@@ -25,6 +35,9 @@ struct PacketContext {
   int depth;
   OwnPacket ownPacket;
   const DestinationInfo& destination;
+  // Where the object decoders put the object's report; null in a context
+  // made for one object's station update.
+  PacketReports* reports = nullptr;
 
   ReceptionState& state() { return reception.state; }
   const ReceptionSettings& settings() { return reception.state.settings; }

@@ -4,8 +4,8 @@
 #include "core/external_readers.hpp"
 #include "core/position_text.hpp"
 #include "core/report_fields.hpp"
+#include "core/report_stamp.hpp"
 #include "core/standard_reports.hpp"
-#include "core/station_table.hpp"
 
 namespace korvane {
 
@@ -35,26 +35,12 @@ void SetCompressed(PacketContext& packet, std::size_t start) {
   r.positionFlag = true;
 }
 
-// The day-hour-minute ("z", "/") or hour-minute-second ("h") stamp.
-void ReadStamp(PacketContext& packet, std::string_view digits, char letter) {
-  DecodedReport& r = packet.report;
-  const std::int32_t offset = packet.settings().utcOffsetHours;
-  ReceptionState& state = packet.state();
-  if (letter == 'h') {
-    r.reportTime = ReadHmsStamp(digits, state.UtcNowRecord(), offset, r.stampTime);
-    r.timeFlag = r.reportTime != 0;
-  } else {
-    const bool local = letter == '/';
-    const TimeStamp stamp = ReadTimeStamp(digits, local ? StampZone::Local : StampZone::Utc,
-                                          local ? state.nowRecord : state.UtcNowRecord(), offset);
-    r.minuteOfDay = stamp.minuteOfDay;
-    r.reportTime = stamp.reportTime;
-  }
-}
-
 void SetLocator(PacketContext& packet, std::string_view locator) {
   InternalPoint p;
-  if (!LocatorToPosition(locator, p)) return;
+  if (!LocatorToPosition(locator, p)) {
+    packet.report.notDecoded = NotDecodedReason::ByteOutOfRange;  // no field letters
+    return;
+  }
   DecodedReport& r = packet.report;
   r.longitude = p.x;
   r.latitude = p.y;
@@ -81,8 +67,9 @@ void DecodePlainPosition(PacketContext& packet) {
     SetPositionText(packet, 7, '!');
   } else if (CharAt(info, 1) == '/') {
     SetCompressed(packet, 2);
-  } else if (packet.hasStation()) {
-    ++packet.station().undecodableCount;
+  } else {
+    packet.report.record.undecodable = true;
+    packet.report.notDecoded = PositionRefusalAt(info, 1);
   }
 }
 
@@ -101,7 +88,10 @@ void DecodeMessagingPosition(PacketContext& packet) {
     }
     return;
   }
-  if (!PositionTextAt(packet.information, 8, 9, 18)) return;
+  if (!PositionTextAt(packet.information, 8, 9, 18)) {
+    r.notDecoded = PositionRefusalAt(packet.information, 1);
+    return;
+  }
   SetPositionText(packet, 0, '=');
   const unsigned char symbol = static_cast<unsigned char>(r.symbolCode);
   const bool readsMotion = symbol != 'W' && symbol != '_' && symbol != '@' && symbol != '\\' && symbol != 'l';
@@ -116,14 +106,18 @@ void DecodeMessagingPosition(PacketContext& packet) {
 void DecodeTimedPosition(PacketContext& packet) {
   const std::string_view info = packet.information;
   const char letter = CharAt(info, 7);
+  const bool stampLetter = letter == '/' || letter == 'z' || letter == 'Z' || letter == 'h';
   if (IsTimeStampAt(info, 1) && ReadStandardCompressed(packet, 8, letter)) {
-    ReadStamp(packet, info.substr(1, 6), letter);
+    ReadReportStamp(packet.state(), packet.report, info.substr(1, 6), letter);
   } else if (CharAt(info, 8) == '/') {
     SetCompressed(packet, 9);
-  } else if ((letter == '/' || letter == 'z' || letter == 'Z' || letter == 'h') &&
-             PositionTextAt(info, 15, 16, 25)) {
+  } else if (stampLetter && PositionTextAt(info, 15, 16, 25)) {
     SetPositionText(packet, 7, letter);
-    ReadStamp(packet, info.substr(1, 6), letter);
+    ReadReportStamp(packet.state(), packet.report, info.substr(1, 6), letter);
+  } else if (info.size() < 8) {
+    packet.report.notDecoded = NotDecodedReason::TooShort;
+  } else {
+    packet.report.notDecoded = stampLetter ? PositionRefusalAt(info, 8) : NotDecodedReason::ByteOutOfRange;
   }
 }
 
@@ -132,32 +126,29 @@ void DecodeNmeaPosition(PacketContext& packet) {
   ExternalReaders* readers = packet.reception.readers;
   if (readers == nullptr || !packet.hasStation()) return;
   DecodedReport& r = packet.report;
-  Station& station = packet.station();
+  RecordValues& record = r.record;
   const int fix = readers->ReadNmeaForStation(packet.information, r);
-  station.badgeCode = fix == 2 ? badge::kNmeaNoFix : badge::kGps;
+  record.badgeCode = fix == 2 ? badge::kNmeaNoFix : badge::kGps;
   if (r.course > 0 && r.speed > 0) {
-    station.course = r.course;
-    station.speed = r.speed;
+    record.motion = ReportMotion{r.course, r.speed};
     r.courseSpeedStored = true;
   }
   if (r.altitude != 0) r.altitudeFlag = true;
-  if (r.longitude != 0 && r.latitude != 0) r.positionFlag = true;
+  if (r.longitude != 0 && r.latitude != 0) {
+    r.positionFlag = true;
+  } else {
+    r.notDecoded = NotDecodedReason::NoPositionForm;
+  }
   const char ssidSymbol = packet.settings().ssidSymbols[r.ssid & 15];
   if (r.symbolFromDestination && r.symbolTable != 0 && r.symbolCode != 0) {
-    station.symbolTable = r.symbolTable;
-    station.symbolCode = r.symbolCode;
+    record.symbolTable = r.symbolTable;
+    record.symbolCode = r.symbolCode;
   } else {
     r.symbolTable = '/';
     r.symbolCode = ssidSymbol;
   }
-  if (station.symbolCode == 0 || station.symbolCode == ' ') {
-    station.symbolTable = '/';
-    station.symbolCode = ssidSymbol;
-  }
-  if (packet.settings().autoTrackMovingStations == Switch::On && !station.buffers.hasTrack()) {
-    StartTrack(packet.reception, packet.stationIndex);
-    packet.effects().NoticeListRefresh(list_kind::kTrackList);
-  }
+  record.symbolCodeWhenBlank = ssidSymbol;
+  record.startTrack = true;
 }
 
 // «_EM29]» and «_EM29QE]»; «_10090556c220s004...» is weather without a
@@ -167,6 +158,8 @@ void DecodeLocatorPosition(PacketContext& packet) {
   const std::string_view head = packet.information.substr(0, 8);
   if (CharAt(head, 3) == ']' || CharAt(head, 5) == ']' || CharAt(head, 7) == ']') {
     SetLocator(packet, head.substr(1));
+  } else {
+    packet.report.notDecoded = head.size() < 4 ? NotDecodedReason::TooShort : NotDecodedReason::NoPositionForm;
   }
 }
 
@@ -182,7 +175,17 @@ void DecodeFreeTextPosition(PacketContext& packet) {
   }
   if (const std::size_t bang = info.find('!'); bang != std::string_view::npos) {
     packet.information = info.substr(bang);
-    if (PositionTextAt(packet.information, 8, 9, 18)) SetPositionText(packet, 0, '!');
+    if (PositionTextAt(packet.information, 8, 9, 18)) {
+      SetPositionText(packet, 0, '!');
+      packet.report.notDecoded = NotDecodedReason::None;  // whatever a "[" before it was
+    } else if (!packet.report.positionFlag && packet.report.notDecoded == NotDecodedReason::None) {
+      packet.report.notDecoded = packet.information.size() < 19 ? NotDecodedReason::TooShort
+                                                                 : NotDecodedReason::ByteOutOfRange;
+    }
+  }
+  if (!packet.report.positionFlag && !packet.report.positionTextFlag &&
+      packet.report.notDecoded == NotDecodedReason::None) {
+    packet.report.notDecoded = NotDecodedReason::NoPositionForm;
   }
 }
 
@@ -192,15 +195,16 @@ void DecodeLocatorDestination(PacketContext& packet) {
   if (IsAsciiLetter(CharAt(d, 0)) && IsAsciiLetter(CharAt(d, 1)) && IsAsciiDigit(CharAt(d, 2)) &&
       IsAsciiDigit(CharAt(d, 3)) && IsAsciiLetter(CharAt(d, 4)) && IsAsciiLetter(CharAt(d, 5))) {
     SetLocator(packet, d.substr(0, 6));
+  } else {
+    packet.report.notDecoded = NotDecodedReason::ByteOutOfRange;  // a "]" field to no locator
   }
 }
 
-// «%...»: the device layer's direction-finder reader.
+// «%...»: the device layer's direction-finder reader, which the station
+// update runs (it reads the station's position and course).
 void DecodeDirectionFinding(PacketContext& packet) {
   if (!packet.hasStation()) return;
-  Station& station = packet.station();
-  if (ExternalReaders* readers = packet.reception.readers) readers->ReadDirectionFinding(packet.information, station);
-  station.dfTime = packet.now();
+  packet.report.record.directionFinding = true;
 }
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/compressed_position.hpp"
+
 namespace korvane {
 
 namespace {
@@ -53,6 +55,21 @@ bool IsPositionText(char latitudeHemisphere, char symbolTable, char longitudeHem
                      symbolTable == '+' || symbolTable == '*' || symbolTable == '?' ||
                      IsAsciiDigit(symbolTable) || IsAsciiLetter(symbolTable);
   return lat && lon && table;
+}
+
+NotDecodedReason PositionRefusalAt(std::string_view text, std::size_t at) {
+  // Latitude (8), table, longitude (9): the hemisphere letters end it.
+  constexpr std::size_t kTextPositionBytes = 18;
+  if (at >= text.size()) return NotDecodedReason::TooShort;
+  if (IsAsciiDigit(text[at])) {
+    return text.size() - at < kTextPositionBytes ? NotDecodedReason::TooShort : NotDecodedReason::ByteOutOfRange;
+  }
+  const LayoutCheck compressed = CheckCompressedPosition(text, at);
+  if (compressed.fits()) return NotDecodedReason::ByteOutOfRange;  // refused for its stamp
+  if (compressed.reason == NotDecodedReason::ByteOutOfRange && compressed.at == at) {
+    return NotDecodedReason::NoPositionForm;  // no table character either
+  }
+  return compressed.reason;
 }
 
 void SplitPositionText(std::string_view text, std::size_t k, DecodedReport& report) {

@@ -9,6 +9,7 @@
 
 #include "core/coordinates.hpp"
 #include "core/decoded_report.hpp"
+#include "core/not_decoded.hpp"
 #include "platform/clock_seconds.hpp"
 
 namespace korvane {
@@ -21,6 +22,15 @@ constexpr char CharAt(std::string_view text, std::size_t i) {
 // Latitude hemisphere N/S/n/s, longitude hemisphere E/W/e/w, and a symbol
 // table character "/", back-slash, "!", "+", "*", "?", a digit or a letter.
 bool IsPositionText(char latitudeHemisphere, char symbolTable, char longitudeHemisphere);
+
+// Why no text or standard compressed position was read from `at` (where
+// the latitude text or the table character begins). A digit there begins a
+// text position: too short when the text ends before its longitude
+// hemisphere, else a byte of it is out of range. Otherwise the compressed
+// form's byte check gives the reason (a form that fits was refused for
+// its stamp: out of range), except that a first byte that is no table
+// character either begins no position form.
+NotDecodedReason PositionRefusalAt(std::string_view text, std::size_t at);
 
 // Splits at offset k: latitude text = 8 characters from k+1, symbol table =
 // k+9, longitude text = 9 from k+10, symbol code = k+19 (bit 7 cleared),

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/not_decoded.hpp"
 #include "core/packet_history.hpp"
 #include "core/reception_effects.hpp"
 #include "core/reception_settings.hpp"
@@ -51,6 +52,9 @@ struct IntakeCounters {
   std::uint64_t undecodedClass = 0; // heard and logged, class not decoded
   std::array<std::uint64_t, kReportKinds> handoffs{};  // by ReportKind handed to
   std::array<std::uint64_t, kReportKinds> outcomes{};  // by ReportKind after the station update
+  // By NotDecodedReason: every line without a packet, every packet (not
+  // encapsulated) with a reason, the refusals before the dispatch included.
+  std::array<std::uint64_t, kNotDecodedReasons> notDecoded{};
 };
 
 class ReceptionState {

@@ -63,15 +63,27 @@ std::string_view ObjectNameOfField(std::string_view nine) {
 }
 
 std::optional<ItemHead> ReadItemHead(std::string_view info) {
+  NotDecodedReason refusal = NotDecodedReason::None;
+  return ReadItemHead(info, refusal);
+}
+
+std::optional<ItemHead> ReadItemHead(std::string_view info, NotDecodedReason& refusal) {
+  refusal = NotDecodedReason::ByteOutOfRange;
+  if (info.empty()) refusal = NotDecodedReason::TooShort;
   if (info.empty() || info[0] != ')') return std::nullopt;
   for (std::size_t i = 1; i < info.size() && i <= kItemNameMaximum + 1; ++i) {
     const char c = info[i];
     if (c == '!' || c == '_') {
-      if (i - 1 < kItemNameMinimum) return std::nullopt;
+      if (i - 1 < kItemNameMinimum) {
+        refusal = NotDecodedReason::TooShort;
+        return std::nullopt;
+      }
+      refusal = NotDecodedReason::None;
       return ItemHead{info.substr(1, i - 1), i, c};
     }
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return std::nullopt;
   }
+  if (info.size() <= kItemNameMaximum + 1) refusal = NotDecodedReason::TooShort;
   return std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/not_decoded.hpp"
+
 namespace korvane {
 
 inline constexpr std::size_t kStatusStampLength = 7;   // "DDHHMMz"
@@ -46,6 +48,11 @@ struct ItemHead {
   char state = 0;
 };
 std::optional<ItemHead> ReadItemHead(std::string_view information);
+// The same, with the reason when there is none: too short (a name of fewer
+// than 3 bytes, or the field ends before the name does), a byte out of
+// range (no ")", a control byte or one of 128 or more in the name, no "!"
+// or "_" after 9 bytes).
+std::optional<ItemHead> ReadItemHead(std::string_view information, NotDecodedReason& refusal);
 
 // The course/speed extension at the start of a comment: "ccc/sss" with
 // digits (or "..."/"   " for unknown), course 0..360.

@@ -61,10 +61,7 @@ namespace korvane {
 
 void DecodeShelter(PacketContext& packet) {
   if (!packet.hasStation()) return;
-  Station& station = packet.station();
-  const std::string_view field = packet.information.substr(0, kStationTextLength);
-  WriteShelterData(station.buffers.shelterData, ParseShelterReport(field));
-  station.shelterTime = packet.now();
+  packet.report.record.shelter = ParseShelterReport(packet.information.substr(0, kStationTextLength));
 }
 
 }  // namespace korvane

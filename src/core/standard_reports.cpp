@@ -12,6 +12,7 @@
 #include "core/position_text.hpp"
 #include "core/report_fields.hpp"
 #include "core/telemetry.hpp"
+#include "core/weather_decode.hpp"
 
 namespace korvane {
 
@@ -180,9 +181,9 @@ bool DecodePositionlessWeather(PacketContext& packet) {
   }
   std::string comment = direction + "/" + speed;
   comment += rest;
-  Station& station = packet.station();
-  DecodePositionCommentWeather(packet, comment, station.distance);
-  packet.report.kind = ReportKind::Weather;
+  if (const auto weather = ParseCommentWeather(comment)) {
+    packet.report.record.weather = CommentWeatherReading(*weather, packet.report.minuteOfDay);
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/coordinates.hpp"
 #include "core/fixed_text.hpp"
 #include "core/software_code.hpp"
 #include "platform/clock_seconds.hpp"
@@ -172,7 +173,8 @@ struct Station {
   std::uint32_t undecodableCount = 0;
 
   bool inUse() const { return status == StationStatus::InUse; }
-  bool hasPosition() const { return longitude > 0 && latitude > 0; }
+  // A position is known unless both coordinates are 0 (IsKnownPosition).
+  bool hasPosition() const { return IsKnownPosition(longitude, latitude); }
 };
 
 }  // namespace korvane

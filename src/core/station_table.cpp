@@ -237,6 +237,8 @@ void StartTrack(ReceptionContext& context, int index) {
     station.buffers.track.clear();
     station.trackFlag = 'T';
     station.trackCount = 0;
+    // The track's own rule, stricter than having a position: a track never
+    // takes a coordinate at or below 0.
     if (station.longitude > 0 && station.latitude > 0) {
       TrackPoint first;
       first.latitude = station.latitude;

@@ -4,9 +4,12 @@
 
 #include "core/coordinates.hpp"
 #include "core/decoder_handoffs.hpp"
+#include "core/external_readers.hpp"
+#include "core/mic_e.hpp"
 #include "core/position_text.hpp"
 #include "core/standard_reports.hpp"
 #include "core/station_table.hpp"
+#include "core/telemetry.hpp"
 
 namespace korvane {
 
@@ -60,7 +63,76 @@ void SetAltitude(DecodedReport& report, Station& station, std::int32_t feet) {
   report.altitudeFlag = true;
 }
 
-// Step 2: a position text still to be read, and the comment values.
+void StartTrackIfAuto(PacketContext& packet, Station& station) {
+  if (packet.settings().autoTrackMovingStations != Switch::On || station.buffers.hasTrack()) return;
+  StartTrack(packet.reception, packet.stationIndex);
+  packet.effects().NoticeListRefresh(list_kind::kTrackList);
+}
+
+void StoreTelemetry(PacketContext& packet, Station& station, const RecordValues& v) {
+  if (v.telemetrySet) {
+    const TelemetryHalves halves =
+        StoreTelemetrySet(station.buffers.telemetry, *v.telemetrySet, packet.now(), station.altitude);
+    if (halves == TelemetryHalves::Moved && v.telemetrySource == TelemetrySource::Report) {
+      packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+    }
+    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+  }
+  if (v.micETelemetry) {
+    WriteMicETelemetry(station.buffers.telemetry, station.telemetrySlot, packet.now(), *v.micETelemetry);
+    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+  }
+}
+
+void StoreMicEStatus(PacketContext& packet, Station& station, std::int16_t status) {
+  const DecodedReport& r = packet.report;
+  if (status != station.micEStatus && status == kMicEEmergency) {
+    // The map opens where the emergency is reported, not where the station
+    // was before (its position is stored only in step 4).
+    const InternalPoint where = r.positionFlag ? InternalPoint{r.longitude, r.latitude}
+                                               : InternalPoint{station.longitude, station.latitude};
+    packet.effects().OpenMapCentredOn(packet.stationIndex, where);
+  }
+  station.micEStatus = status;
+  packet.effects().NoticeListRefresh(list_kind::kMicEList);
+}
+
+// Step 1: the record values the decoder read.
+void StoreRecordValues(PacketContext& packet, Station& station) {
+  const RecordValues& v = packet.report.record;
+  if (v.undecodable) ++station.undecodableCount;
+  if (v.startTrack) StartTrackIfAuto(packet, station);
+  if (v.adoptPortCode && (station.portCode == 0 || station.portCode == '3')) station.portCode = packet.portCode;
+  if (v.badgeCode) station.badgeCode = *v.badgeCode;
+  if (v.objectState) station.objectState = *v.objectState;
+  if (v.symbolTable) station.symbolTable = *v.symbolTable;
+  if (v.symbolCode) station.symbolCode = *v.symbolCode;
+  if (v.symbolCodeWhenBlank && (station.symbolCode == 0 || station.symbolCode == ' ')) {
+    station.symbolTable = '/';
+    station.symbolCode = *v.symbolCodeWhenBlank;
+  }
+  if (v.ambiguity) station.ambiguity = *v.ambiguity;
+  if (v.motion) {
+    station.course = v.motion->course;
+    station.speed = v.motion->speed;
+  }
+  if (v.statusText) station.statusText = *v.statusText;
+  if (v.capabilitiesFromField) station.capabilitiesText = packet.information;  // cut to 127
+  if (v.positionText) station.positionText = *v.positionText;
+  if (v.directionFinding) {
+    if (ExternalReaders* readers = packet.reception.readers) readers->ReadDirectionFinding(packet.information, station);
+    station.dfTime = packet.now();
+  }
+  if (v.weather) StoreWeatherReading(packet, station, *v.weather, station.distance);
+  StoreTelemetry(packet, station, v);
+  if (v.shelter) {
+    WriteShelterData(station.buffers.shelterData, *v.shelter);
+    station.shelterTime = packet.now();
+  }
+  if (v.micEStatus) StoreMicEStatus(packet, station, *v.micEStatus);
+}
+
+// Step 3: a position text still to be read, and the comment values.
 void ApplyPositionText(PacketContext& packet, Station& station) {
   DecodedReport& r = packet.report;
   station.symbolTable = r.symbolTable;
@@ -71,6 +143,7 @@ void ApplyPositionText(PacketContext& packet, Station& station) {
   const PositionRead read = ReadPositionText(r.longitudeText.view(), r.latitudeText.view());
   if (!read.ok) {
     r.positionFlag = false;
+    r.notDecoded = NotDecodedReason::ByteOutOfRange;  // a digit that is none
     return;
   }
   r.longitude = read.x;
@@ -128,7 +201,7 @@ void ApplyPositionText(PacketContext& packet, Station& station) {
   }
 }
 
-// Step 3.3: proximity and movement, the first that applies.
+// Step 4: proximity and movement, the first that applies.
 void RaiseAlarms(PacketContext& packet, Station& station) {
   const ReceptionSettings& s = packet.settings();
   const DecodedReport& r = packet.report;
@@ -155,7 +228,7 @@ TrackPoint MakePoint(const DecodedReport& r, const Station& station, std::int32_
   return p;
 }
 
-// Step 3.4: track growth, or the start of a track for a moving station.
+// Step 4: track growth, or the start of a track for a moving station.
 void GrowTrack(PacketContext& packet, Station& station) {
   const ReceptionSettings& s = packet.settings();
   const DecodedReport& r = packet.report;
@@ -193,8 +266,9 @@ void ApplyReportToStation(PacketContext& packet) {
   Station& station = packet.station();
   DecodedReport& r = packet.report;
 
-  if (r.timeFlag) station.reportTime = r.reportTime;
-  if (r.positionTextFlag) ApplyPositionText(packet, station);
+  StoreRecordValues(packet, station);                  // 1
+  if (r.timeFlag) station.reportTime = r.reportTime;  // 2
+  if (r.positionTextFlag) ApplyPositionText(packet, station);  // 3
   if (r.compressedPosition && r.positionFlag) {
     station.reportType = r.reportType;
     station.positionText = packet.information;
@@ -204,7 +278,7 @@ void ApplyReportToStation(PacketContext& packet) {
     ApplyCompressedComment(packet, station);
   }
 
-  if (r.positionFlag) {
+  if (r.positionFlag) {  // 4
     if (r.symbolTable != 0 && r.symbolCode != 0) {
       station.symbolTable = r.symbolTable;
       station.symbolCode = r.symbolCode;
@@ -222,13 +296,13 @@ void ApplyReportToStation(PacketContext& packet) {
     if (station.symbolCode == 0 || station.symbolCode == ' ') station.symbolCode = r.symbolCode;
     r.redrawFlag = true;
   }
-  if (r.courseSpeedFlag) {
+  if (r.courseSpeedFlag) {  // 5
     station.course = r.course;
     station.speed = r.speed;
     r.courseSpeedStored = true;
   }
-  if (r.altitudeFlag) station.altitude = r.altitude;
-  if (r.redrawFlag) packet.effects().RedrawStationOnMaps(packet.stationIndex);
+  if (r.altitudeFlag) station.altitude = r.altitude;  // 6
+  if (r.redrawFlag) packet.effects().RedrawStationOnMaps(packet.stationIndex);  // 7
   if (packet.fromPort == FromPort::TncPort && station.messagesPending > 0) {
     packet.effects().CheckMessageResend(packet.stationIndex);
   }

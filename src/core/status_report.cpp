@@ -1,8 +1,6 @@
 // Status (">") and capabilities ("<") texts: kept whole, the data-type
 // character included, cut to the 127 characters of a station text.
 
-#include <string>
-
 #include "core/decoder_handoffs.hpp"
 #include "core/report_fields.hpp"
 
@@ -13,19 +11,19 @@ namespace korvane {
 void DecodeStatus(PacketContext& packet) {
   if (!packet.hasStation()) return;
   const std::string_view info = packet.information;
+  StationText& text = packet.report.record.statusText.emplace();  // cut to 127
   if (HasStatusStamp(info)) {
-    std::string text = ">";
-    text += info.substr(1 + kStatusStampLength);
-    packet.station().statusText = text;  // cut to 127
+    text = ">";
+    text.append(info.substr(1 + kStatusStampLength));
     return;
   }
-  packet.station().statusText = info;  // cut to 127
+  text = info;
 }
 
 // «<IGATE,MSG_CNT=30,LOC_CNT=4»
 void DecodeCapabilities(PacketContext& packet) {
   if (!packet.hasStation()) return;
-  packet.station().capabilitiesText = packet.information;  // cut to 127
+  packet.report.record.capabilitiesFromField = true;  // cut to 127
 }
 
 }  // namespace korvane

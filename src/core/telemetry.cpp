@@ -127,9 +127,8 @@ namespace korvane {
 
 void DecodeTelemetry(PacketContext& packet) {
   if (!packet.hasStation()) return;
-  Station& station = packet.station();
-  station.badgeCode = badge::kTelemetry;
-  EnsureTelemetryBlock(station.buffers.telemetry);
+  RecordValues& record = packet.report.record;
+  record.badgeCode = badge::kTelemetry;
   // Today's "T#" in any width (decimals, minus, "MIC"); the fixed columns
   // for what does not fit it.
   const auto report = ReadTelemetryReport(packet.information);
@@ -137,18 +136,13 @@ void DecodeTelemetry(PacketContext& packet) {
     // "MIC" is Mic-E telemetry sent as text: the Mic-E ring takes it.
     std::array<std::int16_t, kMicETelemetryChannels> channels{};
     for (std::size_t k = 0; k < kTelemetryAnalogValues; ++k) channels[k] = report->text.analog[k];
-    WriteMicETelemetry(station.buffers.telemetry, station.telemetrySlot, packet.now(), channels);
-    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+    record.micETelemetry = channels;
     return;
   }
-  const TelemetryText text = report ? report->text : ParseTelemetryText(packet.information);
   // The record carries the time the report arrived: the station's report
   // time belongs to its last time-stamped position, not to this report.
-  if (StoreTelemetrySet(station.buffers.telemetry, text, packet.now(), station.altitude) ==
-      TelemetryHalves::Moved) {
-    packet.effects().NoticeListRefresh(list_kind::kTelemetry);
-  }
-  packet.effects().NoticeListRefresh(list_kind::kTelemetry);
+  record.telemetrySet = report ? report->text : ParseTelemetryText(packet.information);
+  record.telemetrySource = TelemetrySource::Report;
 }
 
 }  // namespace korvane

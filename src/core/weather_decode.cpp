@@ -247,50 +247,83 @@ AlarmMessages AlarmsWithin(std::int32_t distance, const ReceptionSettings& s) {
   return distance > 0 && distance < s.wxAlarmRadiusMiles ? AlarmMessages::Yes : AlarmMessages::No;
 }
 
-void StoreSampleAndHistory(PacketContext& packet, const WeatherSample& sample, AlarmMessages messages,
-                           std::int32_t minuteOfDay, ApplyUtcOffset apply) {
+void StoreSampleAndHistory(PacketContext& packet, Station& station, const WeatherSample& sample,
+                           AlarmMessages messages, std::int32_t minuteOfDay, ApplyUtcOffset apply) {
   const ReceptionSettings& s = packet.settings();
-  Station& station = packet.station();
   StoreWeatherSample(station, sample, packet.now(), messages, AlarmLimits(s), packet.effects());
   StoreWeatherHistory(station, minuteOfDay, apply, s.utcOffsetHours, s.weatherHistory,
                       packet.state().nowRecord);
 }
 
-// A raw weather-station string relayed by its owner.
-void StoreRawWeather(PacketContext& packet, std::string_view type,
-                     const std::optional<WeatherSample>& sample) {
+// A raw weather-station string relayed by its owner: the weather-station
+// symbol, and the values when its reader could read them.
+void ReadRawWeather(PacketContext& packet, std::string_view type, const std::optional<WeatherSample>& sample) {
   if (!packet.hasStation()) return;
-  Station& station = packet.station();
-  station.symbolTable = '/';
-  station.symbolCode = kWeatherStationSymbol;
-  packet.report.symbolTable = '/';
-  packet.report.symbolCode = kWeatherStationSymbol;
-  station.weatherStationType = type;
-  if (!sample) return;  // a record its reader cannot read stores nothing
-  StoreSampleAndHistory(packet, *sample, AlarmMessages::No, kCurrentMinute, ApplyUtcOffset::No);
-  if (station.hasPosition()) packet.report.redrawFlag = true;
+  DecodedReport& r = packet.report;
+  r.symbolTable = '/';
+  r.symbolCode = kWeatherStationSymbol;
+  r.record.symbolTable = '/';
+  r.record.symbolCode = kWeatherStationSymbol;
+  WeatherReading reading;
+  reading.form = WeatherForm::Raw;
+  reading.sample = sample;
+  reading.stationType = FixedText<4>(type);
+  r.record.weather = reading;
 }
 
 }  // namespace
+
+WeatherReading CommentWeatherReading(const CommentWeather& weather, std::int32_t minuteOfDay) {
+  WeatherReading reading;
+  reading.form = WeatherForm::Comment;
+  reading.sample = weather.sample;
+  if (weather.stationType) reading.stationType = FixedText<4>(*weather.stationType);
+  reading.minuteOfDay = minuteOfDay;
+  reading.altitude = weather.altitude;
+  reading.platformJ = weather.platformJ;
+  return reading;
+}
+
+void StoreWeatherReading(PacketContext& packet, Station& station, const WeatherReading& reading,
+                         std::int32_t distance) {
+  if (reading.stationType) station.weatherStationType = *reading.stationType;  // four characters kept as three
+  switch (reading.form) {
+    case WeatherForm::Raw:
+      if (!reading.sample) return;  // a record its reader cannot read stores nothing
+      StoreSampleAndHistory(packet, station, *reading.sample, AlarmMessages::No, kCurrentMinute,
+                            ApplyUtcOffset::No);
+      if (station.hasPosition()) packet.report.redrawFlag = true;
+      return;
+    case WeatherForm::Bracket:
+      if (!reading.sample) return;
+      StoreSampleAndHistory(packet, station, *reading.sample, AlarmsWithin(distance, packet.settings()),
+                            reading.minuteOfDay, ApplyUtcOffset::Yes);
+      return;
+    case WeatherForm::Comment: {
+      if (!reading.sample) return;
+      packet.report.kind = ReportKind::Weather;  // a position that carries weather
+      packet.effects().NoticeListRefresh(list_kind::kWeatherList);
+      station.hasWeather = 1;
+      if (reading.altitude) station.altitude = *reading.altitude;
+      if (reading.platformJ) station.platformCode = kPlatformCodeJ;
+      const std::uint16_t alarmsBefore = station.weatherAlarmCount;
+      StoreSampleAndHistory(packet, station, *reading.sample, AlarmsWithin(distance, packet.settings()),
+                            reading.minuteOfDay, ApplyUtcOffset::Yes);
+      // The station update stores the report's symbol after this; an alarm's
+      // symbol must survive it.
+      if (station.weatherAlarmCount != alarmsBefore) packet.report.symbolCode = kWeatherAlarmSymbol;
+      return;
+    }
+  }
+}
 
 void DecodePositionCommentWeather(PacketContext& packet, std::string_view comment,
                                   std::int32_t reportDistance) {
   if (!packet.hasStation()) return;
   const auto weather = ParseCommentWeather(comment);
   if (!weather) return;
-  Station& station = packet.station();
-  packet.report.kind = ReportKind::Weather;  // a position that carries weather
-  packet.effects().NoticeListRefresh(list_kind::kWeatherList);
-  station.hasWeather = 1;
-  if (weather->altitude) station.altitude = *weather->altitude;
-  if (weather->platformJ) station.platformCode = kPlatformCodeJ;
-  if (weather->stationType) station.weatherStationType = *weather->stationType;
-  const std::uint16_t alarmsBefore = station.weatherAlarmCount;
-  StoreSampleAndHistory(packet, weather->sample, AlarmsWithin(reportDistance, packet.settings()),
-                        packet.report.minuteOfDay, ApplyUtcOffset::Yes);
-  // The station update stores the report's symbol after this; an alarm's
-  // symbol must survive it.
-  if (station.weatherAlarmCount != alarmsBefore) packet.report.symbolCode = kWeatherAlarmSymbol;
+  StoreWeatherReading(packet, packet.station(), CommentWeatherReading(*weather, packet.report.minuteOfDay),
+                      reportDistance);
 }
 
 void DecodeStormReport(PacketContext& packet, std::string_view comment) {
@@ -322,24 +355,26 @@ void DecodeBracketWeather(PacketContext& packet) {
   if (!packet.hasStation()) return;
   const auto bracket = ParseBracketWeather(packet.information);
   if (!bracket) return;
-  Station& station = packet.station();
-  const AlarmMessages messages = AlarmsWithin(station.distance, packet.settings());
-  station.weatherStationType = bracket->stationType;  // four characters kept as three
-  StoreSampleAndHistory(packet, bracket->sample, messages, bracket->minuteOfDay, ApplyUtcOffset::Yes);
+  WeatherReading reading;
+  reading.form = WeatherForm::Bracket;
+  reading.sample = bracket->sample;
+  reading.stationType = FixedText<4>(std::string_view(bracket->stationType));
+  reading.minuteOfDay = bracket->minuteOfDay;
+  packet.report.record.weather = reading;
 }
 
 void DecodeBangWeather(PacketContext& packet) {
-  StoreRawWeather(packet, "U2k", ReadUltimeter2000Record(packet.information));
+  ReadRawWeather(packet, "U2k", ReadUltimeter2000Record(packet.information));
 }
 
 void DecodeUltimeterWeather(PacketContext& packet) {
-  StoreRawWeather(packet, "U2k", ReadUltimeter2000Record(packet.information));
+  ReadRawWeather(packet, "U2k", ReadUltimeter2000Record(packet.information));
 }
 
 void DecodeShortWeather(PacketContext& packet) {
   const std::size_t n = packet.information.size();
   if (n < kShortWeatherShortest || n > kShortWeatherLongest) return;
-  StoreRawWeather(packet, "UII", ReadUltimeterIIRecord(packet.information));
+  ReadRawWeather(packet, "UII", ReadUltimeterIIRecord(packet.information));
 }
 
 }  // namespace korvane

@@ -1,7 +1,7 @@
 // Weather reports of other stations: the weather values in a position
 // comment, storm comments, the fixed-column "[" report and the relayed raw
-// data strings. The parsers here are pure; ApplyWeatherReports (below) store
-// their results in the station.
+// data strings. The parsers here are pure; the station update stores what
+// they read (StoreWeatherReading, decoder_handoffs.hpp).
 #pragma once
 
 #include <array>
@@ -31,6 +31,9 @@ struct CommentWeather {
 // Nothing unless the fourth character is "/". A value of dots or spaces
 // ("..." wind, "g...", "t...") is no value and reads 0, never a number.
 std::optional<CommentWeather> ParseCommentWeather(std::string_view comment);
+// The comment's values as a reading for the station update, with the
+// minute of day of the report's stamp.
+WeatherReading CommentWeatherReading(const CommentWeather& weather, std::int32_t minuteOfDay);
 
 struct StormReport {
   std::int16_t course = 0;

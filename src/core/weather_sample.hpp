@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "core/fixed_text.hpp"
 
 namespace korvane {
 
@@ -24,6 +27,23 @@ struct WeatherSample {
   std::int16_t humidity = 0;
   std::int16_t last = 0;
   bool operator==(const WeatherSample&) const = default;
+};
+
+// A weather report as a decoder read it, before the station update stores
+// it (StoreWeatherReading).
+enum class WeatherForm : std::uint8_t {
+  Raw,      // a weather station's data string relayed by its owner ("!!", "$ULTW", "#", "*")
+  Bracket,  // the fixed-column "[" report
+  Comment,  // weather values in a comment ("_" without a position)
+};
+
+struct WeatherReading {
+  WeatherForm form = WeatherForm::Raw;
+  std::optional<WeatherSample> sample;  // none: a raw string its reader could not read
+  std::optional<FixedText<4>> stationType;
+  std::int32_t minuteOfDay = 0;            // of the report's stamp (Bracket, Comment)
+  std::optional<std::int32_t> altitude;    // a comment's "A=" value
+  bool platformJ = false;                  // a comment's "j" code
 };
 
 }  // namespace korvane

@@ -336,7 +336,7 @@ void DrawOneStation(Canvas& canvas, const MapView& view, Station& s, const Stati
                     ClockSeconds now, ClipEach clip) {
   const bool shown = StationPassesFilter(s, o);
   s.firstUse = shown ? 1 : 0;
-  if (!shown || !s.inUse() || s.longitude == 0 || s.latitude == 0) return;
+  if (!shown || !s.inUse() || !s.hasPosition()) return;
   Point p;
   if (!MapToPixel(view, s.longitude, s.latitude, p) || p.h < 0 || p.v < 0) return;
   const Rgb saved = canvas.foreColour();

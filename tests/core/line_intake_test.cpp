@@ -193,6 +193,20 @@ TEST_F(LineIntake, EncapsulatedPacketUpdatesTheInnerStationAndLogsBothLines) {
   EXPECT_EQ(outcome.header.source, "N1CALL");
 }
 
+// The outcome is the inner line's whole: an object inside shows its own
+// report as one at the top level does.
+TEST_F(LineIntake, EncapsulatedObjectShowsTheObjectsReport) {
+  Feed("N0CALL>APRS:}N1CALL>APRS,TCPIP*:;LEADER   *092345z4903.50N/07201.75W>088/036");
+  EXPECT_EQ(outcome.header.source, "N1CALL");
+  EXPECT_EQ(outcome.kind, ReportKind::Object);
+  ASSERT_TRUE(outcome.objectReported);
+  EXPECT_EQ(outcome.objectReport.objectName, "LEADER");
+  EXPECT_TRUE(outcome.objectReport.positionFlag);
+  EXPECT_EQ(outcome.objectReport.course, 88) << "as the object's record stored it";
+  EXPECT_EQ(outcome.report.objectName, "LEADER");
+  EXPECT_FALSE(outcome.report.positionFlag) << "the sender is not moved";
+}
+
 TEST_F(LineIntake, ViaInternetOnlyForARepeatedTcpField) {
   Feed("N1CALL>APRS,TCPXX*,qAX,T2TEST:>x");
   Feed("N2CALL>APRS,TCPIP,qAC,TCPIP*:>x");

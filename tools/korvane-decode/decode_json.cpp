@@ -8,6 +8,7 @@
 #include "core/queries.hpp"
 #include "core/shelter_report.hpp"
 #include "core/telemetry.hpp"
+#include "core/not_decoded.hpp"
 #include "core/report_kind.hpp"
 #include "platform/four_char_code.hpp"
 
@@ -254,6 +255,7 @@ void AppendLineJson(std::string& out, std::uint64_t lineNumber, const LineOutcom
   out += ']';
   Text(out, "kind", ReportKindName(outcome.packet ? outcome.kind : ReportKind::None));
   Number(out, "station", outcome.packet ? outcome.stationIndex : kStationTableFull);
+  if (outcome.notDecoded != NotDecodedReason::None) Text(out, "not_decoded", NotDecodedName(outcome.notDecoded));
   if (!outcome.packet) {
     out += ",\"packet\":false}";
     return;
@@ -284,7 +286,7 @@ void AppendStationJson(std::string& out, int index, const Station& s) {
   out += std::to_string(index);
   Text(out, "callsign", s.callsign.view());
   Number(out, "status", static_cast<int>(s.status));
-  if (s.longitude != 0 || s.latitude != 0) {
+  if (s.hasPosition()) {
     Degrees(out, "lat", LatitudeFromY(s.latitude));
     Degrees(out, "lon", LongitudeFromX(s.longitude));
   }

@@ -180,6 +180,35 @@ TEST(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
   EXPECT_TRUE(s.contains("seconds"));
 }
 
+TEST(DecodeTool, SaysWhyALineWasNotDecoded) {
+  const std::string path = WriteTemporary("reasons.log",
+                                          "N0CALL>APRS:!4903.50N/07201.75W-\n"
+                                          "no packet here\n"
+                                          "N0CALL>MAIL:!4903.50N/07201.75W-\n"
+                                          "N0CALL>APRS:!4903.50N/072\n"
+                                          "N0CALL>S32U6T:`d+Dr0I>x\n"
+                                          "W1AW>APRS:;N0CALL    *092345z4903.50N/07201.75W>\n");
+  const std::vector<std::string> lines = Lines(RunTool(path));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_FALSE(json::parse(lines[0]).contains("not_decoded")) << "a decoded line has no reason";
+  EXPECT_EQ(json::parse(lines[1])["not_decoded"], "no packet");
+  EXPECT_EQ(json::parse(lines[2])["not_decoded"], "undecoded destination class");
+  EXPECT_EQ(json::parse(lines[3])["not_decoded"], "too short");
+  const json micE = json::parse(lines[4]);  // decoded as Mic-E, but its position refused
+  EXPECT_EQ(micE["kind"], "mic-e");
+  EXPECT_EQ(micE["not_decoded"], "byte out of range");
+  EXPECT_FALSE(micE.contains("lat"));
+  EXPECT_EQ(json::parse(lines[5])["not_decoded"], "refused object takeover");
+
+  const json stats = json::parse(Lines(RunTool("--stats " + path)).at(0));
+  EXPECT_EQ(stats["not_decoded"]["no packet"], 1);
+  EXPECT_EQ(stats["not_decoded"]["undecoded destination class"], 1);
+  EXPECT_EQ(stats["not_decoded"]["too short"], 1);
+  EXPECT_EQ(stats["not_decoded"]["byte out of range"], 1);
+  EXPECT_EQ(stats["not_decoded"]["refused object takeover"], 1);
+  EXPECT_EQ(stats["not_decoded"]["impossible position"], 0);
+}
+
 TEST(DecodeTool, PrintsOneValidJsonLinePerCorpusLine) {
   const std::string corpus = std::string(KORVANE_SHARED_DATA) + "/aprs/aprs-is-2012.log";
   std::ifstream in(corpus, std::ios::binary);

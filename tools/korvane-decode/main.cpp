@@ -6,8 +6,9 @@
 //
 // Every line goes through ProcessMonitoredLine with port code "T" (or C)
 // as read from a port. --table adds the station table at the end, one
-// object per record; --stats prints only the count of lines per kind and
-// the time the intake took.
+// object per record; --stats prints only the count of lines per kind, the
+// count of each reason a line or its position was not decoded, and the
+// time the intake took.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/line_intake.hpp"
+#include "core/not_decoded.hpp"
 #include "core/reception_state.hpp"
 #include "decode_json.hpp"
 #include "platform/clock.hpp"
@@ -118,9 +120,9 @@ int main(int argc, char** argv) {
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     ++lineNumber;
     if (options.mode == OutputMode::Stats) {
-      const std::uint64_t packetsBefore = state.counters.packets;
-      ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode);
-      if (state.counters.packets == packetsBefore) ++noPacket;
+      if (ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode) == LineResult::NoPacket) {
+        ++noPacket;
+      }
       continue;
     }
     ProcessMonitoredLine(context, line, FromPort::TncPort, options.portCode);
@@ -157,6 +159,14 @@ int main(int argc, char** argv) {
     };
     writeKinds("kinds", perKind);
     writeKinds("handoffs", state.counters.handoffs);
+    // Every reason, by its printed name ("too short": 12, ...).
+    out += ",\"not_decoded\":{";
+    for (std::size_t k = 1; k < kNotDecodedReasons; ++k) {
+      if (k > 1) out += ',';
+      decode::AppendJsonString(out, NotDecodedName(static_cast<NotDecodedReason>(k)));
+      out += ':' + std::to_string(state.counters.notDecoded[k]);
+    }
+    out += '}';
     out += ",\"stations\":" + std::to_string(state.stations.usedCount());
     char timing[96];
     std::snprintf(timing, sizeof timing, ",\"seconds\":%.6f,\"lines_per_second\":%.0f}\n", seconds,

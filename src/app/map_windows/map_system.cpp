@@ -131,7 +131,7 @@ CMapWindow* MapSystem::FindOpenMapForPoint(std::int32_t x, std::int32_t y, bool 
 void MapSystem::FindOpenMapForStation(int index) {
   if (stations_ == nullptr || !stations_->ValidIndex(index)) return;
   const Station& s = (*stations_)[index];
-  if (s.longitude == 0 || s.latitude == 0) return;
+  if (!s.hasPosition()) return;
   CMapWindow* map = FindOpenMapForPoint(s.longitude, s.latitude, false, true);
   if (map == nullptr) return;
   if (map->host() != nullptr) map->host()->BringToFront();

@@ -32,7 +32,7 @@ void StationListWindow::ButtonPressed(int, int pressed) {
   const int index = list.lines().line(line).record;
   StationListActions* actions = services().actions;
   if (pressed == mapButton_) {
-    if (station->longitude == 0 || station->latitude == 0) {
+    if (!station->hasPosition()) {
       Beep();
       SetStatusText(kNoValidLatLon);
       return;
