@@ -57,7 +57,7 @@ class OwnStationTest : public ::testing::Test {
     s.ownLatitude = AngleSetting{49, 3, 30, 0, 'N'};
     s.ownLongitude = AngleSetting{72, 1, 45, 0, 'W'};
     RecomputeOwnPosition(s);
-    ASSERT_EQ(SavePreferences(s, ProgramFolder(folder_.string())), 0);
+    ASSERT_EQ(SavePreferences(s, ProgramFolder(folder_.string())), file_error::kNone);
   }
   void WriteStartupLog(const std::string& text) { std::ofstream(folder_ / "Startup.log") << text; }
 

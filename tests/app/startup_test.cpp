@@ -196,7 +196,7 @@ TEST_F(ApplicationStartupTest, WindowConfigurationSavedIsRestored) {
   system.hosts[0]->MoveFrame({0, 0, 700, 640});
   system.hosts[1]->MoveFrame({0, 640, 700, 1280});
   const std::string cfg = (folder_ / "Korvane.CFG").string();
-  ASSERT_EQ(SaveWindowConfiguration(state, cfg), 0);
+  ASSERT_EQ(SaveWindowConfiguration(state, cfg), file_error::kNone);
 
   // A second start.
   testing::FakeWindowSystem system2;

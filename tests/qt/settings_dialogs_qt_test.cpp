@@ -180,6 +180,19 @@ TEST_F(SettingsDialogsQt, OpenSettingsDialogRunsModallyAndChecksAfterClosing) {
   EXPECT_FALSE(fs::exists(root_ / "Korvane.prf"));
 }
 
+TEST_F(SettingsDialogsQt, MakeThisTheDefaultIntoAFolderThatIsGoneShowsTheFileError) {
+  fs::remove_all(root_);
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    modal->findChild<QPushButton*>("MakeDefault")->click();
+    modal->findChild<QPushButton*>("Cancel")->click();
+  });
+  EXPECT_EQ(OpenSettingsDialog(nullptr, SettingsDialogKind::MapDisplayOptions, Context(), alerts_),
+            DialogClosed::WithCancel);
+  EXPECT_EQ(presenter_.texts, (std::vector<std::string>{"File not found Korvane.prf"}));
+}
+
 }  // namespace
 }  // namespace korvane
 

@@ -78,7 +78,7 @@ TEST_F(ShellFrameTest, NewMapSquareAndTileFillTheFrameAndTheConfigurationComesBa
     ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 2);
     for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) saved.push_back(sub->geometry());
     EXPECT_EQ(state.windows.registry.count(), 2u);
-    ASSERT_EQ(SaveWindowConfiguration(state, (folder_ / "Korvane.CFG").string()), 0);
+    ASSERT_EQ(SaveWindowConfiguration(state, (folder_ / "Korvane.CFG").string()), file_error::kNone);
   }
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);

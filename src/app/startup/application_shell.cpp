@@ -60,8 +60,11 @@ void ApplicationShell::OnMinuteTimer() {
 
 void ApplicationShell::ShutDown() {
   StopErrorLogWindow();
-  state_.windowLocations.SaveFileIfChanged(state_.programFolder);
-  LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder};
+  // At shut-down nobody is left to tell of a failed save: the error log goes
+  // with the program, and an alert would hold up the exit. The files keep
+  // what they held before.
+  (void)state_.windowLocations.SaveFileIfChanged(state_.programFolder);
+  LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder, nullptr};
   LoggingShutDown(histories, WeatherPortState::Closed);
 }
 
