@@ -14,6 +14,7 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/qt_text.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
       korvane::ChooseProgramFolder(arguments, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const std::string problem = korvane::PrepareProgramFolder(folder, KORVANE_DATA_DIR);
   if (!problem.empty()) {
-    QMessageBox::warning(nullptr, QStringLiteral("Korvane Alert"), QString::fromStdString(problem));
+    QMessageBox::warning(nullptr, QStringLiteral("Korvane Alert"), korvane::TextFromBytes(problem));
   }
 
   korvane::SystemClock clock;

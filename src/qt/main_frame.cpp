@@ -22,14 +22,10 @@
 #include "app/menu/shell_commands.hpp"
 #include "app/startup/application_shell.hpp"
 #include "app/startup/startup_routine.hpp"
+#include "qt/qt_text.hpp"
 #include "qt/window_host_system.hpp"
 
 namespace korvane {
-
-namespace {
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Bytes(const QString& s) { return s.toStdString(); }
-}  // namespace
 
 MainFrame::MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* parent)
     : QMainWindow(parent), state_(state), shell_(shell) {
@@ -64,8 +60,8 @@ void MainFrame::DestroyWindows() {
 
 void MainFrame::createMenus() {
   for (const MenuPopup& popup : MainMenuLayout()) {
-    QMenu* m = menuBar()->addMenu(Text(popup.title));
-    m->setObjectName(Text(popup.title).remove('&'));
+    QMenu* m = menuBar()->addMenu(TextFromBytes(popup.title));
+    m->setObjectName(TextFromBytes(popup.title).remove('&'));
     addEntries(m, popup.entries);
   }
   // The eighth popup lists the open windows.
@@ -84,17 +80,17 @@ void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
     switch (e.kind) {
       case MenuEntryKind::Separator: menu->addSeparator(); break;
       case MenuEntryKind::Submenu: {
-        QMenu* sub = menu->addMenu(Text(e.text));
-        sub->setObjectName(Text(e.text).remove('&'));
+        QMenu* sub = menu->addMenu(TextFromBytes(e.text));
+        sub->setObjectName(TextFromBytes(e.text).remove('&'));
         addEntries(sub, e.children);
         break;
       }
       case MenuEntryKind::Dynamic: dynamicMenus_[e.dynamic] = menu; break;
       case MenuEntryKind::Command: {
-        QString text = Text(e.text);
+        QString text = TextFromBytes(e.text);
         // The shortcut is shown only: the window (Control keys) or the frame
         // (function keys) acts on it.
-        if (!e.shortcut.empty()) text += QLatin1Char('\t') + Text(e.shortcut);
+        if (!e.shortcut.empty()) text += QLatin1Char('\t') + TextFromBytes(e.shortcut);
         QAction* a = menu->addAction(text);
         a->setData(e.command);
         const int command = e.command;
@@ -129,14 +125,14 @@ void MainFrame::rebuildDynamic() {
       if (!item.submenu.empty()) {
         QMenu*& sub = submenus[item.submenu];
         if (sub == nullptr) {
-          sub = menu->addMenu(QString::fromLatin1(item.submenu.data(), static_cast<qsizetype>(item.submenu.size())));
+          sub = menu->addMenu(TextFromBytes(item.submenu));
           sub->installEventFilter(this);
           connect(sub, &QMenu::aboutToShow, this, &MainFrame::updateActions);
           dynamicSubmenus_[which].push_back(sub);
         }
         target = sub;
       }
-      QAction* a = target->addAction(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())));
+      QAction* a = target->addAction(TextFromBytes(item.text));
       a->setData(item.command);
       const int command = item.command;
       connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
@@ -273,13 +269,13 @@ void MainFrame::ShowAboutBox() {
   box->setWindowTitle(QStringLiteral("About Korvane"));
   box->setObjectName(QStringLiteral("AboutBox"));
   auto* layout = new QVBoxLayout(box);
-  auto* version = new QLabel(Text(AboutVersionLine()), box);
+  auto* version = new QLabel(TextFromBytes(AboutVersionLine()), box);
   QFont big = version->font();
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   version->setFont(big);
   version->setAlignment(Qt::AlignCenter);
-  auto* release = new QLabel(Text(kReleaseInformation), box);
+  auto* release = new QLabel(TextFromBytes(kReleaseInformation), box);
   release->setAlignment(Qt::AlignCenter);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
   connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
@@ -299,16 +295,16 @@ void MainFrame::Quit() {
 }
 
 std::string MainFrame::AskSaveFileName(std::string_view title, std::string_view proposedName) {
-  const QString start = Text(state_.programFolder.hostFolder()) + QLatin1Char('/') + Text(proposedName);
-  return Bytes(QFileDialog::getSaveFileName(this, Text(title), start));
+  const QString start = TextFromBytes(state_.programFolder.hostFolder()) + QLatin1Char('/') + TextFromBytes(proposedName);
+  return BytesFromText(QFileDialog::getSaveFileName(this, TextFromBytes(title), start));
 }
 
 std::string MainFrame::AskOpenFileName(std::string_view title) {
-  return Bytes(QFileDialog::getOpenFileName(this, Text(title), Text(state_.programFolder.hostFolder())));
+  return BytesFromText(QFileDialog::getOpenFileName(this, TextFromBytes(title), TextFromBytes(state_.programFolder.hostFolder())));
 }
 
 void MainFrame::ShowModalAlert(std::string_view title, std::string_view text) {
-  QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, TextFromBytes(title), TextFromBytes(text), QMessageBox::Ok, this);
   box.exec();
 }
 
