@@ -51,11 +51,11 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &frame, [&state, &frame] {
       state.commands.Dispatch(korvane::kCmdNewMapSquare);
       state.commands.Dispatch(korvane::kCmdTile);
-      frame.updateActions();
+      frame.UpdateActions();
     });
   }
-  frame.updateActions();
-  frame.startTimers();
+  frame.UpdateActions();
+  frame.StartTimers();
   const int code = QApplication::exec();
   shell.ShutDown();
   frame.DestroyWindows();

@@ -39,8 +39,8 @@ MainFrame::MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* 
   });
   state_.windows.system = system_;
   state_.windows.alerts.SetPresenter(this);
-  createMenus();
-  createFunctionKeys();
+  CreateMenus();
+  CreateFunctionKeys();
   resize(1024, 700);
 }
 
@@ -58,31 +58,31 @@ void MainFrame::DestroyWindows() {
   for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>()) delete sub;
 }
 
-void MainFrame::createMenus() {
+void MainFrame::CreateMenus() {
   for (const MenuPopup& popup : MainMenuLayout()) {
     QMenu* m = menuBar()->addMenu(TextFromBytes(popup.title));
     m->setObjectName(TextFromBytes(popup.title).remove('&'));
-    addEntries(m, popup.entries);
+    AddEntries(m, popup.entries);
   }
   // The eighth popup lists the open windows.
-  windowsMenu_ = menu(QStringLiteral("Windows"));
-  if (windowsMenu_ != nullptr) connect(windowsMenu_, &QMenu::aboutToShow, this, &MainFrame::rebuildWindowList);
+  windowsMenu_ = Menu(QStringLiteral("Windows"));
+  if (windowsMenu_ != nullptr) connect(windowsMenu_, &QMenu::aboutToShow, this, &MainFrame::RebuildWindowList);
   // Every popup refreshes its enabled states and check marks as it opens.
   for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
-    connect(m, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+    connect(m, &QMenu::aboutToShow, this, &MainFrame::UpdateActions);
     m->installEventFilter(this);
   }
-  updateActions();
+  UpdateActions();
 }
 
-void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+void MainFrame::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& e : entries) {
     switch (e.kind) {
       case MenuEntryKind::Separator: menu->addSeparator(); break;
       case MenuEntryKind::Submenu: {
         QMenu* sub = menu->addMenu(TextFromBytes(e.text));
         sub->setObjectName(TextFromBytes(e.text).remove('&'));
-        addEntries(sub, e.children);
+        AddEntries(sub, e.children);
         break;
       }
       case MenuEntryKind::Dynamic: dynamicMenus_[e.dynamic] = menu; break;
@@ -94,7 +94,7 @@ void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
         QAction* a = menu->addAction(text);
         a->setData(e.command);
         const int command = e.command;
-        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+        connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
         actions_.emplace(command, a);
         break;
       }
@@ -102,7 +102,7 @@ void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
   }
 }
 
-void MainFrame::rebuildDynamic() {
+void MainFrame::RebuildDynamic() {
   if (dynamicGeneration_ == state_.commands.dynamicGeneration()) return;
   dynamicGeneration_ = state_.commands.dynamicGeneration();
   for (auto& [which, menu] : dynamicMenus_) {
@@ -127,7 +127,7 @@ void MainFrame::rebuildDynamic() {
         if (sub == nullptr) {
           sub = menu->addMenu(TextFromBytes(item.submenu));
           sub->installEventFilter(this);
-          connect(sub, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+          connect(sub, &QMenu::aboutToShow, this, &MainFrame::UpdateActions);
           dynamicSubmenus_[which].push_back(sub);
         }
         target = sub;
@@ -135,15 +135,15 @@ void MainFrame::rebuildDynamic() {
       QAction* a = target->addAction(TextFromBytes(item.text));
       a->setData(item.command);
       const int command = item.command;
-      connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+      connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
       actions_.emplace(command, a);
       dynamicActions_[which].push_back(a);  // sub-menu items too, so none stays in actions_
     }
   }
 }
 
-void MainFrame::updateActions() {
-  rebuildDynamic();
+void MainFrame::UpdateActions() {
+  RebuildDynamic();
   for (auto& [command, action] : actions_) {
     action->setEnabled(state_.commands.IsEnabled(command));
     const std::optional<bool> checked = state_.commands.IsChecked(command);
@@ -152,7 +152,7 @@ void MainFrame::updateActions() {
   }
 }
 
-void MainFrame::rebuildWindowList() {
+void MainFrame::RebuildWindowList() {
   for (QAction* a : windowListActions_) {
     windowsMenu_->removeAction(a);
     a->deleteLater();
@@ -174,14 +174,14 @@ void MainFrame::rebuildWindowList() {
   }
 }
 
-std::vector<QAction*> MainFrame::actionsFor(int command) const {
+std::vector<QAction*> MainFrame::ActionsFor(int command) const {
   std::vector<QAction*> found;
   const auto [first, last] = actions_.equal_range(command);
   for (auto it = first; it != last; ++it) found.push_back(it->second);
   return found;
 }
 
-QMenu* MainFrame::menu(const QString& title) const {
+QMenu* MainFrame::Menu(const QString& title) const {
   return menuBar()->findChild<QMenu*>(title, Qt::FindDirectChildrenOnly);
 }
 
@@ -197,7 +197,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
         for (QWidget* w = menu->parentWidget(); w != nullptr; w = w->parentWidget()) {
           if (auto* parentMenu = qobject_cast<QMenu*>(w)) parentMenu->close();
         }
-        runCommand(command, MenuButton::Right);
+        RunCommand(command, MenuButton::Right);
         return true;
       }
     }
@@ -205,18 +205,18 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainFrame::runCommand(int command, MenuButton button) {
+void MainFrame::RunCommand(int command, MenuButton button) {
   state_.commands.Dispatch({command, button});
-  updateActions();  // "Course and Speed" and every other check mark refreshed after a command
+  UpdateActions();  // "Course and Speed" and every other check mark refreshed after a command
 }
 
-void MainFrame::createFunctionKeys() {
+void MainFrame::CreateFunctionKeys() {
   for (int n = 1; n <= 7; ++n) {
     auto* plain = new QShortcut(QKeySequence(Qt::Key_F1 + (n - 1)), this);  // owned by the frame
     plain->setContext(Qt::ApplicationShortcut);
     connect(plain, &QShortcut::activated, this, [this, n] {
       HandleFunctionKey(state_, n, false);
-      updateActions();
+      UpdateActions();
     });
   }
   auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
@@ -232,7 +232,7 @@ void MainFrame::ShowMaximisedFrame() {
   if (about_ != nullptr) about_->raise();  // the About box stays in front of its frame
 }
 
-void MainFrame::startTimers() {
+void MainFrame::StartTimers() {
   if (shell_ == nullptr) return;
   secondTimer_.setInterval(kSecondTimerMs);
   mapRefreshTimer_.setInterval(kMapRefreshTimerMs);
