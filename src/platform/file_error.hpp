@@ -11,34 +11,23 @@
 namespace korvane {
 
 enum class [[nodiscard]] FileError : std::int16_t {
-  None = 0,
-  Read = -19,             // "Disk Read error"
-  Write = -20,            // "Disk Write error"
-  BadName = -37,          // "Error #%d"
-  NotOpen = -38,          // "File not open"
-  EndOfFile = -39,        // "End Of File Error"
-  TooManyOpen = -42,      // "Too many files open"
-  NotFound = -43,         // "File not found"
-  DuplicateName = -48,    // "Duplicate File Name"
-  NoSpecification = -50,  // "Error #%d"
-  MemoryFull = -108,      // "Memory Full"
-  Other = -1,             // "Error #%d"
+  kNone = 0,
+  kRead = -19,             // "Disk Read error"
+  kWrite = -20,            // "Disk Write error"
+  kBadName = -37,          // "Error #%d"
+  kNotOpen = -38,          // "File not open"
+  kEndOfFile = -39,        // "End Of File Error"
+  kTooManyOpen = -42,      // "Too many files open"
+  kNotFound = -43,         // "File not found"
+  kDuplicateName = -48,    // "Duplicate File Name"
+  kNoSpecification = -50,  // "Error #%d"
+  kMemoryFull = -108,      // "Memory Full"
+  kOther = -1,             // "Error #%d"
 };
 
-// The codes under the names the file layer's callers write.
+// The codes under the names the file layer's callers write: file_error::kNone.
 namespace file_error {
-inline constexpr FileError kNone = FileError::None;
-inline constexpr FileError kRead = FileError::Read;
-inline constexpr FileError kWrite = FileError::Write;
-inline constexpr FileError kBadName = FileError::BadName;
-inline constexpr FileError kNotOpen = FileError::NotOpen;
-inline constexpr FileError kEndOfFile = FileError::EndOfFile;
-inline constexpr FileError kTooManyOpen = FileError::TooManyOpen;
-inline constexpr FileError kNotFound = FileError::NotFound;
-inline constexpr FileError kDuplicateName = FileError::DuplicateName;
-inline constexpr FileError kNoSpecification = FileError::NoSpecification;
-inline constexpr FileError kMemoryFull = FileError::MemoryFull;
-inline constexpr FileError kOther = FileError::Other;
+using enum FileError;
 }  // namespace file_error
 
 // The 16-bit code as files and the error texts carry it.

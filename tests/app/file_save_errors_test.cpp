@@ -19,6 +19,7 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/text_file.hpp"
 #include "support/fake_window_system.hpp"
+#include "support/quiet_frame.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -140,18 +141,6 @@ TEST(FileSaveErrors, HourlyHistorySavesEnterAFailureInTheErrorLog) {
   EXPECT_EQ(errors.size(), 2u) << "saves that work add nothing";
 }
 
-class RecordingFrame final : public FrameOperations {
- public:
-  void TileWindows() override {}
-  void CascadeWindows() override {}
-  void ArrangeIcons() override {}
-  void ShowAboutBox() override {}
-  void Quit() override {}
-  std::string AskSaveFileName(std::string_view, std::string_view) override { return savePath; }
-  std::string AskOpenFileName(std::string_view) override { return {}; }
-  std::string savePath;
-};
-
 // The shell's own saves: "Enable Sound" saves the preferences, "Save Window
 // Configuration" the chosen file; both tell a failure in the alert box.
 TEST(FileSaveErrors, ShellCommandsTellAFailedSave) {
@@ -160,7 +149,7 @@ TEST(FileSaveErrors, ShellCommandsTellAFailedSave) {
   ManualClock clock{DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 21, 6})};
   testing::FakeWindowSystem system;
   RecordingAlertPresenter presenter;
-  RecordingFrame frame;
+  testing::QuietFrame frame;
   ApplicationState state(temp.File(".").string(), clock);
   ApplicationShell shell(state);
   state.windows.system = &system;
