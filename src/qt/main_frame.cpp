@@ -295,12 +295,14 @@ void MainFrame::Quit() {
 }
 
 std::string MainFrame::AskSaveFileName(std::string_view title, std::string_view proposedName) {
-  const QString start = TextFromBytes(state_.programFolder.hostFolder()) + QLatin1Char('/') + TextFromBytes(proposedName);
+  const QString start =
+      TextFromBytes(state_.programFolder.hostFolder()) + QLatin1Char('/') + TextFromBytes(proposedName);
   return BytesFromText(QFileDialog::getSaveFileName(this, TextFromBytes(title), start));
 }
 
 std::string MainFrame::AskOpenFileName(std::string_view title) {
-  return BytesFromText(QFileDialog::getOpenFileName(this, TextFromBytes(title), TextFromBytes(state_.programFolder.hostFolder())));
+  const QString start = TextFromBytes(state_.programFolder.hostFolder());
+  return BytesFromText(QFileDialog::getOpenFileName(this, TextFromBytes(title), start));
 }
 
 void MainFrame::ShowModalAlert(std::string_view title, std::string_view text) {
