@@ -14,6 +14,7 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/qt_text.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
       korvane::ChooseProgramFolder(arguments, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const std::string problem = korvane::PrepareProgramFolder(folder, KORVANE_DATA_DIR);
   if (!problem.empty()) {
-    QMessageBox::warning(nullptr, QStringLiteral("Korvane Alert"), QString::fromStdString(problem));
+    QMessageBox::warning(nullptr, QStringLiteral("Korvane Alert"), korvane::TextFromBytes(problem));
   }
 
   korvane::SystemClock clock;
@@ -50,11 +51,11 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &frame, [&state, &frame] {
       state.commands.Dispatch(korvane::kCmdNewMapSquare);
       state.commands.Dispatch(korvane::kCmdTile);
-      frame.updateActions();
+      frame.UpdateActions();
     });
   }
-  frame.updateActions();
-  frame.startTimers();
+  frame.UpdateActions();
+  frame.StartTimers();
   const int code = QApplication::exec();
   shell.ShutDown();
   frame.DestroyWindows();

@@ -1,6 +1,7 @@
 #include "platform/file_error.hpp"
 
 #include <cerrno>
+#include <ostream>
 
 namespace korvane {
 
@@ -14,7 +15,7 @@ std::string FileErrorText(FileError code) {
     case file_error::kNotFound: return "File not found";
     case file_error::kDuplicateName: return "Duplicate File Name";
     case file_error::kMemoryFull: return "Memory Full";
-    default: return "Error #" + std::to_string(code);
+    default: return "Error #" + std::to_string(FileErrorCode(code));
   }
 }
 
@@ -32,5 +33,7 @@ FileError FileErrorFromErrno(int hostError) {
     default: return file_error::kOther;
   }
 }
+
+std::ostream& operator<<(std::ostream& out, FileError code) { return out << FileErrorCode(code); }
 
 }  // namespace korvane

@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include "qt/qt_canvas.hpp"
+#include "qt/qt_text.hpp"
 #include "ui/lists/list_print_layout.hpp"
 
 namespace korvane {
@@ -20,17 +21,10 @@ namespace {
 // Pixels per print unit (1/72 inch) of a page image: 4 gives 288 dots an inch.
 constexpr int kPrintImageScale = 4;
 
-QString FromBytes(std::string_view bytes) {
-  const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QString text = QString::fromUtf8(raw);
-  if (text.contains(QChar::ReplacementCharacter)) text = QString::fromLatin1(raw);
-  return text;
-}
-
 }  // namespace
 
 void QtListClipboard::SetText(std::string_view text) {
-  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromBytes(text));
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(TextFromBytes(text));
 }
 
 struct QtListPrinter::Impl {
@@ -97,7 +91,7 @@ std::unique_ptr<QtListPrinter> MakePdfListPrinter(const QString& path, std::stri
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);
-  printer->setDocName(FromBytes(document));
+  printer->setDocName(TextFromBytes(document));
   return std::make_unique<QtListPrinter>(std::move(printer));
 }
 
@@ -107,15 +101,13 @@ void InstallQtListServices(ListServices& services, QtListClipboard& clipboard, Q
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent, QStringLiteral("Find"), QStringLiteral("Find"), QLineEdit::Normal,
-                              FromBytes(previous), &ok);
+                              TextFromBytes(previous), &ok);
     if (!ok) return std::nullopt;
-    QByteArray bytes = text.toLatin1();
-    bytes.truncate(static_cast<qsizetype>(kSearchTextLength));
-    return bytes.toStdString();
+    return BytesFromText(text, kSearchTextLength);
   };
   services.makePrinter = [parent](std::string_view document) -> std::unique_ptr<ListPrinter> {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(FromBytes(document));
+    printer->setDocName(TextFromBytes(document));
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return std::make_unique<QtListPrinter>(std::move(printer));

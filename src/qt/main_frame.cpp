@@ -22,14 +22,10 @@
 #include "app/menu/shell_commands.hpp"
 #include "app/startup/application_shell.hpp"
 #include "app/startup/startup_routine.hpp"
+#include "qt/qt_text.hpp"
 #include "qt/window_host_system.hpp"
 
 namespace korvane {
-
-namespace {
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Bytes(const QString& s) { return s.toStdString(); }
-}  // namespace
 
 MainFrame::MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* parent)
     : QMainWindow(parent), state_(state), shell_(shell) {
@@ -43,8 +39,8 @@ MainFrame::MainFrame(ApplicationState& state, ApplicationShell* shell, QWidget* 
   });
   state_.windows.system = system_;
   state_.windows.alerts.SetPresenter(this);
-  createMenus();
-  createFunctionKeys();
+  CreateMenus();
+  CreateFunctionKeys();
   resize(1024, 700);
 }
 
@@ -62,43 +58,43 @@ void MainFrame::DestroyWindows() {
   for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>()) delete sub;
 }
 
-void MainFrame::createMenus() {
+void MainFrame::CreateMenus() {
   for (const MenuPopup& popup : MainMenuLayout()) {
-    QMenu* m = menuBar()->addMenu(Text(popup.title));
-    m->setObjectName(Text(popup.title).remove('&'));
-    addEntries(m, popup.entries);
+    QMenu* m = menuBar()->addMenu(TextFromBytes(popup.title));
+    m->setObjectName(TextFromBytes(popup.title).remove('&'));
+    AddEntries(m, popup.entries);
   }
   // The eighth popup lists the open windows.
-  windowsMenu_ = menu(QStringLiteral("Windows"));
-  if (windowsMenu_ != nullptr) connect(windowsMenu_, &QMenu::aboutToShow, this, &MainFrame::rebuildWindowList);
+  windowsMenu_ = Menu(QStringLiteral("Windows"));
+  if (windowsMenu_ != nullptr) connect(windowsMenu_, &QMenu::aboutToShow, this, &MainFrame::RebuildWindowList);
   // Every popup refreshes its enabled states and check marks as it opens.
   for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
-    connect(m, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+    connect(m, &QMenu::aboutToShow, this, &MainFrame::UpdateActions);
     m->installEventFilter(this);
   }
-  updateActions();
+  UpdateActions();
 }
 
-void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+void MainFrame::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& e : entries) {
     switch (e.kind) {
       case MenuEntryKind::Separator: menu->addSeparator(); break;
       case MenuEntryKind::Submenu: {
-        QMenu* sub = menu->addMenu(Text(e.text));
-        sub->setObjectName(Text(e.text).remove('&'));
-        addEntries(sub, e.children);
+        QMenu* sub = menu->addMenu(TextFromBytes(e.text));
+        sub->setObjectName(TextFromBytes(e.text).remove('&'));
+        AddEntries(sub, e.children);
         break;
       }
       case MenuEntryKind::Dynamic: dynamicMenus_[e.dynamic] = menu; break;
       case MenuEntryKind::Command: {
-        QString text = Text(e.text);
+        QString text = TextFromBytes(e.text);
         // The shortcut is shown only: the window (Control keys) or the frame
         // (function keys) acts on it.
-        if (!e.shortcut.empty()) text += QLatin1Char('\t') + Text(e.shortcut);
+        if (!e.shortcut.empty()) text += QLatin1Char('\t') + TextFromBytes(e.shortcut);
         QAction* a = menu->addAction(text);
         a->setData(e.command);
         const int command = e.command;
-        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+        connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
         actions_.emplace(command, a);
         break;
       }
@@ -106,7 +102,7 @@ void MainFrame::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
   }
 }
 
-void MainFrame::rebuildDynamic() {
+void MainFrame::RebuildDynamic() {
   if (dynamicGeneration_ == state_.commands.dynamicGeneration()) return;
   dynamicGeneration_ = state_.commands.dynamicGeneration();
   for (auto& [which, menu] : dynamicMenus_) {
@@ -129,25 +125,25 @@ void MainFrame::rebuildDynamic() {
       if (!item.submenu.empty()) {
         QMenu*& sub = submenus[item.submenu];
         if (sub == nullptr) {
-          sub = menu->addMenu(QString::fromLatin1(item.submenu.data(), static_cast<qsizetype>(item.submenu.size())));
+          sub = menu->addMenu(TextFromBytes(item.submenu));
           sub->installEventFilter(this);
-          connect(sub, &QMenu::aboutToShow, this, &MainFrame::updateActions);
+          connect(sub, &QMenu::aboutToShow, this, &MainFrame::UpdateActions);
           dynamicSubmenus_[which].push_back(sub);
         }
         target = sub;
       }
-      QAction* a = target->addAction(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())));
+      QAction* a = target->addAction(TextFromBytes(item.text));
       a->setData(item.command);
       const int command = item.command;
-      connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+      connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
       actions_.emplace(command, a);
       dynamicActions_[which].push_back(a);  // sub-menu items too, so none stays in actions_
     }
   }
 }
 
-void MainFrame::updateActions() {
-  rebuildDynamic();
+void MainFrame::UpdateActions() {
+  RebuildDynamic();
   for (auto& [command, action] : actions_) {
     action->setEnabled(state_.commands.IsEnabled(command));
     const std::optional<bool> checked = state_.commands.IsChecked(command);
@@ -156,7 +152,7 @@ void MainFrame::updateActions() {
   }
 }
 
-void MainFrame::rebuildWindowList() {
+void MainFrame::RebuildWindowList() {
   for (QAction* a : windowListActions_) {
     windowsMenu_->removeAction(a);
     a->deleteLater();
@@ -178,14 +174,14 @@ void MainFrame::rebuildWindowList() {
   }
 }
 
-std::vector<QAction*> MainFrame::actionsFor(int command) const {
+std::vector<QAction*> MainFrame::ActionsFor(int command) const {
   std::vector<QAction*> found;
   const auto [first, last] = actions_.equal_range(command);
   for (auto it = first; it != last; ++it) found.push_back(it->second);
   return found;
 }
 
-QMenu* MainFrame::menu(const QString& title) const {
+QMenu* MainFrame::Menu(const QString& title) const {
   return menuBar()->findChild<QMenu*>(title, Qt::FindDirectChildrenOnly);
 }
 
@@ -201,7 +197,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
         for (QWidget* w = menu->parentWidget(); w != nullptr; w = w->parentWidget()) {
           if (auto* parentMenu = qobject_cast<QMenu*>(w)) parentMenu->close();
         }
-        runCommand(command, MenuButton::Right);
+        RunCommand(command, MenuButton::Right);
         return true;
       }
     }
@@ -209,18 +205,18 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainFrame::runCommand(int command, MenuButton button) {
+void MainFrame::RunCommand(int command, MenuButton button) {
   state_.commands.Dispatch({command, button});
-  updateActions();  // "Course and Speed" and every other check mark refreshed after a command
+  UpdateActions();  // "Course and Speed" and every other check mark refreshed after a command
 }
 
-void MainFrame::createFunctionKeys() {
+void MainFrame::CreateFunctionKeys() {
   for (int n = 1; n <= 7; ++n) {
     auto* plain = new QShortcut(QKeySequence(Qt::Key_F1 + (n - 1)), this);  // owned by the frame
     plain->setContext(Qt::ApplicationShortcut);
     connect(plain, &QShortcut::activated, this, [this, n] {
       HandleFunctionKey(state_, n, false);
-      updateActions();
+      UpdateActions();
     });
   }
   auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
@@ -236,7 +232,7 @@ void MainFrame::ShowMaximisedFrame() {
   if (about_ != nullptr) about_->raise();  // the About box stays in front of its frame
 }
 
-void MainFrame::startTimers() {
+void MainFrame::StartTimers() {
   if (shell_ == nullptr) return;
   secondTimer_.setInterval(kSecondTimerMs);
   mapRefreshTimer_.setInterval(kMapRefreshTimerMs);
@@ -273,13 +269,13 @@ void MainFrame::ShowAboutBox() {
   box->setWindowTitle(QStringLiteral("About Korvane"));
   box->setObjectName(QStringLiteral("AboutBox"));
   auto* layout = new QVBoxLayout(box);
-  auto* version = new QLabel(Text(AboutVersionLine()), box);
+  auto* version = new QLabel(TextFromBytes(AboutVersionLine()), box);
   QFont big = version->font();
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   version->setFont(big);
   version->setAlignment(Qt::AlignCenter);
-  auto* release = new QLabel(Text(kReleaseInformation), box);
+  auto* release = new QLabel(TextFromBytes(kReleaseInformation), box);
   release->setAlignment(Qt::AlignCenter);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
   connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
@@ -299,16 +295,18 @@ void MainFrame::Quit() {
 }
 
 std::string MainFrame::AskSaveFileName(std::string_view title, std::string_view proposedName) {
-  const QString start = Text(state_.programFolder.hostFolder()) + QLatin1Char('/') + Text(proposedName);
-  return Bytes(QFileDialog::getSaveFileName(this, Text(title), start));
+  const QString start =
+      TextFromBytes(state_.programFolder.hostFolder()) + QLatin1Char('/') + TextFromBytes(proposedName);
+  return BytesFromText(QFileDialog::getSaveFileName(this, TextFromBytes(title), start));
 }
 
 std::string MainFrame::AskOpenFileName(std::string_view title) {
-  return Bytes(QFileDialog::getOpenFileName(this, Text(title), Text(state_.programFolder.hostFolder())));
+  const QString start = TextFromBytes(state_.programFolder.hostFolder());
+  return BytesFromText(QFileDialog::getOpenFileName(this, TextFromBytes(title), start));
 }
 
 void MainFrame::ShowModalAlert(std::string_view title, std::string_view text) {
-  QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, TextFromBytes(title), TextFromBytes(text), QMessageBox::Ok, this);
   box.exec();
 }
 

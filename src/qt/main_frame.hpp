@@ -37,18 +37,18 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   ~MainFrame() override;
 
   QMdiArea* mdiArea() const { return mdi_; }
-  QMenu* menu(const QString& title) const;
+  QMenu* Menu(const QString& title) const;
   // Every action carrying the command (3205 has two items).
-  std::vector<QAction*> actionsFor(int command) const;
-  void updateActions();
+  std::vector<QAction*> ActionsFor(int command) const;
+  void UpdateActions();
   // Shows the frame maximised (also where no window manager maximises it).
   void ShowMaximisedFrame();
   // Destroys every document window now (at exit, while the pieces their
   // windows use still exist).
   void DestroyWindows();
   // Starts the 1 s, 10 s and 60 s timers.
-  void startTimers();
-  void setQuitConfirmation(QuitConfirmation c) { confirmation_ = c; }
+  void StartTimers();
+  void SetQuitConfirmation(QuitConfirmation c) { confirmation_ = c; }
   QDialog* aboutBox() const { return about_; }
 
   // FrameOperations
@@ -71,12 +71,12 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createMenus();
-  void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
-  void rebuildDynamic();
-  void createFunctionKeys();
-  void rebuildWindowList();
-  void runCommand(int command, MenuButton button = MenuButton::Left);
+  void CreateMenus();
+  void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
+  void RebuildDynamic();
+  void CreateFunctionKeys();
+  void RebuildWindowList();
+  void RunCommand(int command, MenuButton button = MenuButton::Left);
 
   ApplicationState& state_;
   ApplicationShell* shell_;

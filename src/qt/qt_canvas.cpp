@@ -1,6 +1,7 @@
 #include "qt/qt_canvas.hpp"
 
 #include "maps/symbol_icons.hpp"
+#include "qt/qt_text.hpp"
 
 #include <QFontMetrics>
 #include <QPolygon>
@@ -11,20 +12,11 @@ QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 }  // namespace
 
-QtCanvas::QtCanvas(QImage& image) : painter_(&image) {
+QtCanvas::QtCanvas(QPaintDevice& device) : painter_(&device) {
   font_.setFamily(QStringLiteral("DejaVu Sans"));
   font_.setPixelSize(12);
   ApplyFont();
   ApplyPen();
-}
-
-QString QtCanvas::ToQString(std::string_view bytes) {
-  // Texts from the air are bytes: valid UTF-8 is shown as such, anything
-  // else as Latin-1.
-  const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QString text = QString::fromUtf8(raw);
-  if (text.contains(QChar::ReplacementCharacter)) text = QString::fromLatin1(raw);
-  return text;
 }
 
 void QtCanvas::ApplyPen() {
@@ -56,7 +48,7 @@ void QtCanvas::SetPenMode(PenMode mode) {
 }
 
 void QtCanvas::TextFont(std::string_view family) {
-  font_.setFamily(ToQString(family));
+  font_.setFamily(TextFromBytes(family));
   ApplyFont();
 }
 
@@ -73,13 +65,13 @@ void QtCanvas::TextFace(int face) {
 }
 
 void QtCanvas::DrawText(std::string_view text) {
-  const QString q = ToQString(text);
+  const QString q = TextFromBytes(text);
   painter_.drawText(pen_.h, pen_.v, q);
   pen_.h += QFontMetrics(font_).horizontalAdvance(q);
 }
 
 int QtCanvas::TextWidth(std::string_view text) {
-  return QFontMetrics(font_).horizontalAdvance(ToQString(text));
+  return QFontMetrics(font_).horizontalAdvance(TextFromBytes(text));
 }
 
 FontMetrics QtCanvas::GetFontMetrics() {

@@ -1,4 +1,5 @@
-// QtCanvas: the Canvas drawing operations on a QPainter over a QImage.
+// QtCanvas: the Canvas drawing operations on a QPainter over a QImage (or
+// any other paint device: a printer's page, a test's recording device).
 //
 // Fonts are sized in pixels so that the program's pixel constants hold; the
 // invert pen draws with RasterOp_SourceXorDestination in white, so drawing
@@ -15,7 +16,7 @@ namespace korvane {
 
 class QtCanvas final : public Canvas {
  public:
-  explicit QtCanvas(QImage& image);
+  explicit QtCanvas(QPaintDevice& device);
 
   void MoveTo(int h, int v) override;
   void LineTo(int h, int v) override;
@@ -49,7 +50,6 @@ class QtCanvas final : public Canvas {
  private:
   void ApplyPen();
   void ApplyFont();
-  static QString ToQString(std::string_view bytes);
 
   QPainter painter_;
   Point pen_;

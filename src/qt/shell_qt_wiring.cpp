@@ -5,7 +5,7 @@
 #include "app/startup/own_station_line.hpp"
 #include "app/startup/reception_wiring.hpp"
 #include "core/port_code.hpp"
-#include "qt/dialogs/open_settings_dialog.hpp"
+#include "qt/dialogs/settings_dialog_commands.hpp"
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
@@ -50,20 +50,12 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
   state_.lists.actions = &stationActions_;
   state_.playSoundEvent = [this](int event) { sounds_.PlaySoundEvent(event); };
   InstallQtListServices(state_.lists, clipboard_, &frame_);
-  for (SettingsDialogKind kind : kAllSettingsDialogKinds) {
-    state_.commands.Register(SettingsDialogCommand(kind),
-                             CommandHandler{[this, kind](const CommandInvocation&) {
-                                              SettingsContext context{state_.settings, state_.programFolder,
-                                                                      settingsEffects_, state_.clock};
-                                              if (OpenSettingsDialog(&frame_, kind, context, state_.windows.alerts) ==
-                                                  DialogClosed::WithOk) {
-                                                FillReceptionSettings(state_);
-                                                state_.windows.registry.MarkAll();
-                                              }
-                                            },
-                                            {},
-                                            {}});
-  }
+  RegisterSettingsDialogCommands(
+      state_.commands, SettingsContext{state_.settings, state_.programFolder, settingsEffects_, state_.clock},
+      state_.windows.alerts, &frame_, [this](SettingsDialogKind) {
+        FillReceptionSettings(state_);
+        state_.windows.registry.MarkAll();
+      });
   // With Shift held at start, "Close All ports" announces every close.
   const CloseAnnouncements announcements = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier)
                                                ? CloseAnnouncements::On
@@ -86,7 +78,7 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
   state_.windows.askSaveName = [this](const std::string& prompt, const std::string& name) {
     return frame_.AskSaveFileName(prompt, name);
   };
-  state_.windows.writeSaveFile = [](const std::string& hostPath, const std::string& bytes) -> int {
+  state_.windows.writeSaveFile = [](const std::string& hostPath, const std::string& bytes) {
     return WriteWholeFile(hostPath, bytes);
   };
   shell.openers().describeMap = [](const CWindow& window, WindowConfigRecord& record) {

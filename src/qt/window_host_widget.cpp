@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "qt/qt_text.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -81,7 +82,7 @@ void WindowHostWidget::SetSubWindow(QMdiSubWindow* sub) {
 }
 
 void WindowHostWidget::SetTitle(std::string_view title) {
-  const QString text = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+  const QString text = TextFromBytes(title);
   setWindowTitle(text);
   if (sub_ != nullptr) sub_->setWindowTitle(text);
 }
@@ -237,6 +238,8 @@ void WindowHostWidget::keyPressEvent(QKeyEvent* event) {
   int code = TranslateKey(key);
   window_->environment().modifiers.navigationKey = code != 0 && code != kKeyTab;
   if (code == 0) {
+    // A key is one 7-bit character code, not a text: it does not cross the
+    // text boundary of qt_text.hpp.
     const QByteArray text = event->text().toLatin1();
     if (!text.isEmpty()) {
       code = static_cast<unsigned char>(text[0]) & 0x7F;

@@ -23,4 +23,6 @@ void AlertBox::Show(std::string_view first, std::string_view second) {
   Show(text);
 }
 
+void AlertBox::ShowFileError(FileError error, std::string_view fileName) { Show(FileErrorText(error), fileName); }
+
 }  // namespace korvane

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_error.hpp"
+
 namespace korvane {
 
 inline constexpr std::string_view kAlertTitle = "Korvane Alert";
@@ -29,6 +31,9 @@ class AlertBox {
   void Show(std::string_view text);
   // A two-part alert: the first text, one space, the second text.
   void Show(std::string_view first, std::string_view second);
+  // A save (or read) the operator asked for that failed: the file error's
+  // text, then the file's name ("Disk Write error Korvane.prf").
+  void ShowFileError(FileError error, std::string_view fileName);
 
   bool showing() const { return showing_; }
   long shownCount() const { return shown_; }

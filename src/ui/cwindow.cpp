@@ -203,7 +203,12 @@ void CWindow::Save() {
   if (chosen.empty()) return;
   std::string text;
   if (WriteText(text) < 0) return;
-  if (environment_.writeSaveFile(chosen, text) == 0) saveName_ = chosen;
+  const FileError error = environment_.writeSaveFile(chosen, text);
+  if (error != file_error::kNone) {
+    environment_.alerts.ShowFileError(error, chosen);
+    return;
+  }
+  saveName_ = chosen;
 }
 
 void CWindow::SaveHtml() { environment_.alerts.Show(kSaveNotImplemented); }

@@ -16,4 +16,9 @@ void ReportProgramError(ErrorLogSink* sink, std::string_view description, std::s
   sink->AddErrorEntry(ErrorSeverity::Error, ProgramErrorText(description, source), source, {});
 }
 
+void ReportFileError(ErrorLogSink* sink, FileError error, std::string_view source, std::string_view fileName) {
+  if (sink == nullptr) return;
+  sink->AddErrorEntry(ErrorSeverity::Error, FileErrorText(error), source, fileName);
+}
+
 }  // namespace korvane

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_error.hpp"
+
 namespace korvane {
 
 enum class ErrorSeverity : std::int16_t { Status = 0, Error = 1, Fatal = 2 };
@@ -23,5 +25,10 @@ std::string ProgramErrorText(std::string_view description, std::string_view sour
 
 // Adds an Error entry whose message is ProgramErrorText and whose source is `source`.
 void ReportProgramError(ErrorLogSink* sink, std::string_view description, std::string_view source);
+
+// A file operation that failed where nobody is asked (the hourly history
+// saves): an Error entry with the file error's text as its message, the
+// operation as its source and the file's program path as its detail.
+void ReportFileError(ErrorLogSink* sink, FileError error, std::string_view source, std::string_view fileName);
 
 }  // namespace korvane

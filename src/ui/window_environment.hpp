@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error.hpp"
 #include "ui/alert_box.hpp"
 #include "ui/keyboard_state.hpp"
 #include "ui/program_error.hpp"
@@ -38,8 +39,8 @@ struct DrawingContextEntry {
 
 // Asks for a file name to save to (prompt, proposed name); empty when cancelled.
 using SaveNameQuery = std::function<std::string(const std::string& prompt, const std::string& name)>;
-// Writes a whole file chosen by name; 0 on success, else a file error code.
-using SaveFileWriter = std::function<int(const std::string& name, const std::string& bytes)>;
+// Writes a whole file chosen by name.
+using SaveFileWriter = std::function<FileError(const std::string& name, const std::string& bytes)>;
 // The printing driver common to all windows.
 using PrintDriver = std::function<void(CWindow& window)>;
 

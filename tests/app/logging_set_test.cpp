@@ -159,7 +159,7 @@ TEST(LogSetFiles, TogglingAprsLoggingTwiceAppendsToTheSameDatedFile) {
     EXPECT_EQ(beeper.beeps, 0);
   }
   std::string bytes;
-  ASSERT_EQ(ReadWholeFile((folder / "Logs" / "APRS19990402.log").string(), bytes), 0);
+  ASSERT_EQ(ReadWholeFile((folder / "Logs" / "APRS19990402.log").string(), bytes), file_error::kNone);
   EXPECT_EQ(bytes, "A>APRS:>one\r\nB>APRS:>two\r\n");
   std::filesystem::remove_all(folder);
 }
@@ -169,7 +169,7 @@ TEST(LogSetFiles, LogsFolderThatIsAFileMakesEveryLogFailWithABeep) {
       std::filesystem::temp_directory_path() / ("korvane-nologs-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  ASSERT_EQ(WriteWholeFile((folder / "Logs").string(), "not a folder"), 0);
+  ASSERT_EQ(WriteWholeFile((folder / "Logs").string(), "not a folder"), file_error::kNone);
   {
     ProgramFolder programFolder(folder.string());
     FileTable table;

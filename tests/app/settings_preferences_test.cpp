@@ -133,7 +133,7 @@ TEST(PreferencesFile, SaveWritesTheExactImageWithVersionAndFormat) {
   record.formatNumber = 7;
   record.callSign = "K1ABC";
   record.carried[7000] = 0x33;  // a reserved byte read from an earlier file
-  ASSERT_EQ(SavePreferences(record, temp.folder()), 0);
+  ASSERT_EQ(SavePreferences(record, temp.folder()), file_error::kNone);
   const std::string bytes = temp.Read("Korvane.prf");
   ASSERT_EQ(bytes.size(), kSettingsRecordSize);
   EXPECT_EQ(bytes.substr(0, 6), std::string("K1ABC\0", 6));
@@ -152,7 +152,7 @@ TEST(PreferencesFile, StoredUnprotoPathIsKept) {
   TemporaryProgramFolder temp;
   SettingsRecord old = DefaultSettings();
   old.unprotoPath = "RELAY,WIDE";
-  ASSERT_EQ(SavePreferences(old, temp.folder()), 0);
+  ASSERT_EQ(SavePreferences(old, temp.folder()), file_error::kNone);
   SettingsRecord record;
   ASSERT_TRUE(LoadSettingsAtStart(record, temp.folder()));
   EXPECT_EQ(record.unprotoPath, "RELAY,WIDE");

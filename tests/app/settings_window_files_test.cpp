@@ -153,7 +153,7 @@ TEST(WindowConfiguration, FileReadAndWrite) {
   TemporaryProgramFolder temp;
   const std::string path = temp.File("Korvane.CFG").string();
   EXPECT_EQ(ReadWindowConfigurationFile(path).status, WindowConfigStatus::NotFound);
-  ASSERT_EQ(WriteWindowConfigurationFile(path, {MapRecord()}), 0);
+  ASSERT_EQ(WriteWindowConfigurationFile(path, {MapRecord()}), file_error::kNone);
   const WindowConfigFile read = ReadWindowConfigurationFile(path);
   EXPECT_EQ(read.status, WindowConfigStatus::Loaded);
   ASSERT_EQ(read.records.size(), 1u);
@@ -215,12 +215,12 @@ TEST(WindowLocations, LongStateIsCutAndFileIsSavedOnlyWhenChanged) {
   TemporaryProgramFolder temp;
   WindowLocations table;
   EXPECT_FALSE(table.LoadFile(temp.folder()));
-  EXPECT_EQ(table.SaveFileIfChanged(temp.folder()), 0);
+  EXPECT_EQ(table.SaveFileIfChanged(temp.folder()), file_error::kNone);
   EXPECT_FALSE(std::filesystem::exists(temp.File("WinLoc.prf")));
 
   std::vector<std::uint8_t> state(600, 0xAB);
   table.StoreState(FourCC("MAPW"), 0, state);
-  ASSERT_EQ(table.SaveFileIfChanged(temp.folder()), 0);
+  ASSERT_EQ(table.SaveFileIfChanged(temp.folder()), file_error::kNone);
   EXPECT_EQ(temp.Read("WinLoc.prf").size(), 528u);
   EXPECT_FALSE(table.changed());
 
@@ -231,7 +231,7 @@ TEST(WindowLocations, LongStateIsCutAndFileIsSavedOnlyWhenChanged) {
   back.Reset();
   EXPECT_TRUE(back.changed());
   EXPECT_EQ(back.ReadRectangle(FourCC("MAPW"), 0), std::nullopt);
-  ASSERT_EQ(back.SaveFileIfChanged(temp.folder()), 0);
+  ASSERT_EQ(back.SaveFileIfChanged(temp.folder()), file_error::kNone);
   EXPECT_EQ(temp.Read("WinLoc.prf").size(), 0u);
 }
 

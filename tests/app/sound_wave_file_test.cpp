@@ -61,7 +61,8 @@ TEST(WaveFile, RejectsWhatIsNotAPlayableWaveFile) {
 TEST(WaveFile, TheShippedSoundsAreReadable) {
   for (const char* name : {"Moved.wav", "NewStat.wav", "Unknown.wav"}) {
     std::string bytes;
-    ASSERT_EQ(ReadWholeFile(std::string(KORVANE_SOURCE_DIR) + "/data/Sounds/" + name, bytes), 0) << name;
+    ASSERT_EQ(ReadWholeFile(std::string(KORVANE_SOURCE_DIR) + "/data/Sounds/" + name, bytes), file_error::kNone)
+        << name;
     const auto sound = ReadWaveFile(bytes);
     ASSERT_TRUE(sound) << name;
     EXPECT_GT(sound->samples.size(), 0u) << name;

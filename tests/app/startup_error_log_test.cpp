@@ -8,21 +8,11 @@
 #include "app/startup/error_log_window.hpp"
 #include "platform/clock.hpp"
 #include "support/fake_window_system.hpp"
+#include "support/quiet_frame.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
 namespace {
-
-class RecordingFrame final : public FrameOperations {
- public:
-  void TileWindows() override {}
-  void CascadeWindows() override {}
-  void ArrangeIcons() override {}
-  void ShowAboutBox() override {}
-  void Quit() override {}
-  std::string AskSaveFileName(std::string_view, std::string_view) override { return {}; }
-  std::string AskOpenFileName(std::string_view) override { return {}; }
-};
 
 TEST(ErrorLogWindowTest, FirstEntryOpensTheWindowLaterOnesRefreshIt) {
   const auto folder = std::filesystem::path(::testing::TempDir()) / "korvane-error-log";
@@ -34,7 +24,7 @@ TEST(ErrorLogWindowTest, FirstEntryOpensTheWindowLaterOnesRefreshIt) {
   ApplicationState state(folder.string(), clock);
   state.windows.system = &system;
   state.windows.alerts.SetPresenter(&alerts);
-  RecordingFrame frame;
+  testing::QuietFrame frame;
   ApplicationShell shell(state);
   shell.Start(frame);
 

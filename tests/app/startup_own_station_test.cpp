@@ -21,20 +21,10 @@
 #include "core/station_table.hpp"
 #include "platform/clock.hpp"
 #include "support/fake_window_system.hpp"
+#include "support/quiet_frame.hpp"
 
 namespace korvane {
 namespace {
-
-class QuietFrame final : public FrameOperations {
- public:
-  void TileWindows() override {}
-  void CascadeWindows() override {}
-  void ArrangeIcons() override {}
-  void ShowAboutBox() override {}
-  void Quit() override {}
-  std::string AskSaveFileName(std::string_view, std::string_view) override { return {}; }
-  std::string AskOpenFileName(std::string_view) override { return {}; }
-};
 
 // 49 03 30 N, 72 01 45 W.
 constexpr std::int32_t kOwnLatitude = 32'400'000 - (49 * 360'000 + 3 * 6'000 + 30 * 100);
@@ -57,7 +47,7 @@ class OwnStationTest : public ::testing::Test {
     s.ownLatitude = AngleSetting{49, 3, 30, 0, 'N'};
     s.ownLongitude = AngleSetting{72, 1, 45, 0, 'W'};
     RecomputeOwnPosition(s);
-    ASSERT_EQ(SavePreferences(s, ProgramFolder(folder_.string())), 0);
+    ASSERT_EQ(SavePreferences(s, ProgramFolder(folder_.string())), file_error::kNone);
   }
   void WriteStartupLog(const std::string& text) { std::ofstream(folder_ / "Startup.log") << text; }
 
@@ -114,7 +104,7 @@ TEST_F(OwnStationTest, ClearStationsLeavesOnlyTheOwnStationAndItsLine) {
   state.windows.system = &system;
   state.windows.alerts.SetPresenter(&alerts_);
   ApplicationShell shell(state);
-  QuietFrame frame;
+  testing::QuietFrame frame;
   shell.Start(frame);
   ASSERT_EQ(FindStation(state.reception.stations, "W1AW"), 1);
 

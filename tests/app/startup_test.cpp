@@ -196,7 +196,7 @@ TEST_F(ApplicationStartupTest, WindowConfigurationSavedIsRestored) {
   system.hosts[0]->MoveFrame({.top = 0, .left = 0, .bottom = 700, .right = 640});
   system.hosts[1]->MoveFrame({.top = 0, .left = 640, .bottom = 700, .right = 1280});
   const std::string cfg = (folder_ / "Korvane.CFG").string();
-  ASSERT_EQ(SaveWindowConfiguration(state, cfg), 0);
+  ASSERT_EQ(SaveWindowConfiguration(state, cfg), file_error::kNone);
 
   // A second start.
   testing::FakeWindowSystem system2;

@@ -75,8 +75,8 @@ TEST_F(FileTableTest, ErrorCodes) {
   ProgramFolder folder(Root());
   FileTable files;
   FileSpec missing, present;
-  folder.MakeFileSpec(":none.txt", missing);
-  folder.MakeFileSpec(":present.txt", present);
+  ASSERT_EQ(folder.MakeFileSpec(":none.txt", missing), file_error::kNone);
+  ASSERT_EQ(folder.MakeFileSpec(":present.txt", present), file_error::kNone);
   FileRef ref = 0;
 
   EXPECT_EQ(files.Open(missing, 1, ref), file_error::kNotFound);
@@ -100,8 +100,8 @@ TEST_F(FileTableTest, ThirtySecondOpenIsRefused) {
   ProgramFolder folder(Root());
   FileTable files;
   FileSpec fileSpec;
-  folder.MakeFileSpec(":f.txt", fileSpec);
-  files.Create(fileSpec);
+  ASSERT_EQ(folder.MakeFileSpec(":f.txt", fileSpec), file_error::kNone);
+  ASSERT_EQ(files.Create(fileSpec), file_error::kNone);
   FileRef ref = 0;
   for (int i = 1; i <= 31; ++i) {
     ASSERT_EQ(files.Open(fileSpec, 1, ref), file_error::kNone) << i;
@@ -109,7 +109,7 @@ TEST_F(FileTableTest, ThirtySecondOpenIsRefused) {
   }
   EXPECT_EQ(files.Open(fileSpec, 1, ref), file_error::kTooManyOpen);
   EXPECT_EQ(files.openCount(), 31);
-  files.Close(7);
+  ASSERT_EQ(files.Close(7), file_error::kNone);
   EXPECT_EQ(files.Open(fileSpec, 1, ref), file_error::kNone);
   EXPECT_EQ(ref, 7);
 }
@@ -118,45 +118,45 @@ TEST_F(FileTableTest, WritePositionAndEndOfFile) {
   ProgramFolder folder(Root());
   FileTable files;
   FileSpec fileSpec;
-  folder.MakeFileSpec(":Prefs.prf", fileSpec);
-  files.Create(fileSpec);
+  ASSERT_EQ(folder.MakeFileSpec(":Prefs.prf", fileSpec), file_error::kNone);
+  ASSERT_EQ(files.Create(fileSpec), file_error::kNone);
   FileRef ref = 0;
   ASSERT_EQ(files.Open(fileSpec, 2, ref), file_error::kNone);
   ASSERT_EQ(files.Write(ref, 10, "0123456789"), file_error::kNone);
   std::int32_t size = 0;
-  files.GetSize(ref, size);
+  ASSERT_EQ(files.GetSize(ref, size), file_error::kNone);
   EXPECT_EQ(size, 10);
 
   // Offset -1 cuts at the current position.
-  files.SetPosition(ref, 1, 6);
+  ASSERT_EQ(files.SetPosition(ref, 1, 6), file_error::kNone);
   EXPECT_EQ(files.SetEndOfFile(ref, -1), file_error::kNone);
-  files.GetSize(ref, size);
+  ASSERT_EQ(files.GetSize(ref, size), file_error::kNone);
   EXPECT_EQ(size, 6);
 
   // A positive offset moves there and cuts.
   EXPECT_EQ(files.SetEndOfFile(ref, 4), file_error::kNone);
-  files.GetSize(ref, size);
+  ASSERT_EQ(files.GetSize(ref, size), file_error::kNone);
   EXPECT_EQ(size, 4);
 
   // Mode 2 from the end, mode 3 from the current position, mode 0 keeps it.
-  files.SetPosition(ref, 2, -1);
+  ASSERT_EQ(files.SetPosition(ref, 2, -1), file_error::kNone);
   char c = 0;
   std::int32_t one = 1;
-  files.Read(ref, one, &c);
+  ASSERT_EQ(files.Read(ref, one, &c), file_error::kNone);
   EXPECT_EQ(c, '3');
-  files.SetPosition(ref, 1, 0);
-  files.SetPosition(ref, 3, 2);
-  files.SetPosition(ref, 0, 99);
-  files.Read(ref, one, &c);
+  ASSERT_EQ(files.SetPosition(ref, 1, 0), file_error::kNone);
+  ASSERT_EQ(files.SetPosition(ref, 3, 2), file_error::kNone);
+  ASSERT_EQ(files.SetPosition(ref, 0, 99), file_error::kNone);
+  ASSERT_EQ(files.Read(ref, one, &c), file_error::kNone);
   EXPECT_EQ(c, '2');
 
   // Offset 0 empties the file: the preferences and configuration writers
   // cut to 0 before rewriting from the start, so a shorter record leaves no
   // stale tail behind.
   EXPECT_EQ(files.SetEndOfFile(ref, 0), file_error::kNone);
-  files.GetSize(ref, size);
+  ASSERT_EQ(files.GetSize(ref, size), file_error::kNone);
   EXPECT_EQ(size, 0);
-  files.Close(ref);
+  ASSERT_EQ(files.Close(ref), file_error::kNone);
 }
 
 TEST(TextFile, CountLinesAndNextLine) {

@@ -9,13 +9,13 @@ namespace korvane {
 namespace {
 
 TEST(FileErrorText, Table) {
-  const std::pair<FileError, const char*> cases[] = {
+  const std::pair<std::int16_t, const char*> cases[] = {
       {-19, "Disk Read error"},    {-20, "Disk Write error"},   {-37, "Error #-37"},
       {-38, "File not open"},      {-39, "End Of File Error"},  {-42, "Too many files open"},
       {-43, "File not found"},     {-48, "Duplicate File Name"}, {-50, "Error #-50"},
       {-108, "Memory Full"},       {-1, "Error #-1"},
   };
-  for (const auto& [code, text] : cases) EXPECT_EQ(FileErrorText(code), text) << code;
+  for (const auto& [code, text] : cases) EXPECT_EQ(FileErrorText(static_cast<FileError>(code)), text) << code;
 }
 
 TEST(TextPalette, EightColoursAndOutOfRangeIsBlack) {

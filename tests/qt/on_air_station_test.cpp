@@ -77,7 +77,7 @@ TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFil
   ApplicationState state(root_.string(), clock);
   ApplicationShell shell(state);
   MainFrame frame(state, &shell);
-  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);
   frame.resize(1100, 700);
   frame.show();
@@ -85,10 +85,10 @@ TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFil
   SetOwnStation(state.settings);
   {
     QtShellWiring wiring(state, shell, frame);
-    frame.updateActions();
-    ASSERT_FALSE(frame.actionsFor(kCmdOpenVhfTnc).empty());
-    EXPECT_TRUE(frame.actionsFor(kCmdOpenVhfTnc).front()->isEnabled());
-    EXPECT_TRUE(frame.actionsFor(kCmdSendPositionNow).front()->isEnabled());
+    frame.UpdateActions();
+    ASSERT_FALSE(frame.ActionsFor(kCmdOpenVhfTnc).empty());
+    EXPECT_TRUE(frame.ActionsFor(kCmdOpenVhfTnc).front()->isEnabled());
+    EXPECT_TRUE(frame.ActionsFor(kCmdSendPositionNow).front()->isEnabled());
 
     ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
     EXPECT_EQ(state.commands.IsChecked(kCmdOpenVhfTnc), true) << "a pseudo-terminal opens without DTR";

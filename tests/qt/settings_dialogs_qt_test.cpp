@@ -22,6 +22,7 @@
 #include "app/settings/settings_defaults.hpp"
 #include "qt/dialogs/open_settings_dialog.hpp"
 #include "qt/dialogs/settings_dialog.hpp"
+#include "qt/qt_text.hpp"
 #include "ui/alert_box.hpp"
 
 namespace korvane {
@@ -84,7 +85,7 @@ TEST_F(SettingsDialogsQt, EveryItemHasAWidgetNamedAfterIt) {
     const auto dialog = Make(kind);
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     for (const DialogItem& item : dialog->model().Items()) {
-      EXPECT_NE(dialog->findChild<QWidget*>(SettingsText(item.id)), nullptr) << item.id;
+      EXPECT_NE(dialog->findChild<QWidget*>(TextFromBytes(item.id)), nullptr) << item.id;
     }
     EXPECT_NE(dialog->findChild<QPushButton*>("OK"), nullptr);
     EXPECT_NE(dialog->findChild<QPushButton*>("Cancel"), nullptr);
@@ -178,6 +179,33 @@ TEST_F(SettingsDialogsQt, OpenSettingsDialogRunsModallyAndChecksAfterClosing) {
   EXPECT_EQ(presenter_.texts[0],
             "You have selected a location outside of North America. Please verify that this is correct.");
   EXPECT_FALSE(fs::exists(root_ / "Korvane.prf"));
+}
+
+TEST_F(SettingsDialogsQt, TextsShowAndStoreThroughTheOneTextBoundary) {
+  live_.statusText = "Caf\xE9 73";  // stored by an older version, one byte a character
+  const auto aprs = Make(SettingsDialogKind::Aprs);
+  auto* status = aprs->findChild<QLineEdit*>("statusText");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->text(), QStringLiteral(u"Caf\u00E9 73"));
+  TypeInto(status, QStringLiteral(u"Caf\u00E9 \u2600"));
+  EXPECT_EQ(aprs->model().working().statusText, "Caf\xC3\xA9 \xE2\x98\x80") << "typed texts are kept as UTF-8";
+
+  const auto station = Make(SettingsDialogKind::Station);
+  TypeInto(station->findChild<QLineEdit*>("ownState"), QStringLiteral(u"a\u2600"));
+  EXPECT_EQ(station->model().working().ownState, "a") << "the two bytes of the state hold no half character";
+}
+
+TEST_F(SettingsDialogsQt, MakeThisTheDefaultIntoAFolderThatIsGoneShowsTheFileError) {
+  fs::remove_all(root_);
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    modal->findChild<QPushButton*>("MakeDefault")->click();
+    modal->findChild<QPushButton*>("Cancel")->click();
+  });
+  EXPECT_EQ(OpenSettingsDialog(nullptr, SettingsDialogKind::MapDisplayOptions, Context(), alerts_),
+            DialogClosed::WithCancel);
+  EXPECT_EQ(presenter_.texts, (std::vector<std::string>{"File not found Korvane.prf"}));
 }
 
 }  // namespace

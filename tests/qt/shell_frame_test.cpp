@@ -41,21 +41,21 @@ TEST_F(ShellFrameTest, MenuBarHasTheNinePopupsAndItemsFollowTheirOwners) {
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);
   MainFrame frame(state, &shell);
-  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
   shell.Start(frame);
-  frame.updateActions();
+  frame.UpdateActions();
   QStringList titles;
   for (QAction* a : frame.menuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Settings", "&Logging", "&Maps", "&Display", "&Lists", "&Windows",
                                  "&Help"}));
-  ASSERT_FALSE(frame.actionsFor(kCmdStationList).empty());
-  EXPECT_TRUE(frame.actionsFor(kCmdStationList).front()->isEnabled());
-  EXPECT_FALSE(frame.actionsFor(kCmdNewMessage).front()->isEnabled());    // no message composer yet
-  EXPECT_FALSE(frame.actionsFor(kCmdOpenVhfTnc).front()->isEnabled());    // no serial ports yet
-  EXPECT_EQ(frame.actionsFor(kCmdSendWeather).size(), 2u);                // two items carry 3205
-  EXPECT_TRUE(frame.actionsFor(kCmdCourseAndSpeed).front()->isChecked());
-  EXPECT_EQ(frame.actionsFor(kCmdNextWindow).front()->text(), QStringLiteral("Next Window\tF6"));
+  ASSERT_FALSE(frame.ActionsFor(kCmdStationList).empty());
+  EXPECT_TRUE(frame.ActionsFor(kCmdStationList).front()->isEnabled());
+  EXPECT_FALSE(frame.ActionsFor(kCmdNewMessage).front()->isEnabled());    // no message composer yet
+  EXPECT_FALSE(frame.ActionsFor(kCmdOpenVhfTnc).front()->isEnabled());    // no serial ports yet
+  EXPECT_EQ(frame.ActionsFor(kCmdSendWeather).size(), 2u);                // two items carry 3205
+  EXPECT_TRUE(frame.ActionsFor(kCmdCourseAndSpeed).front()->isChecked());
+  EXPECT_EQ(frame.ActionsFor(kCmdNextWindow).front()->text(), QStringLiteral("Next Window\tF6"));
 }
 
 TEST_F(ShellFrameTest, NewMapSquareAndTileFillTheFrameAndTheConfigurationComesBack) {
@@ -64,7 +64,7 @@ TEST_F(ShellFrameTest, NewMapSquareAndTileFillTheFrameAndTheConfigurationComesBa
     ApplicationState state(folder_.string(), clock_);
     ApplicationShell shell(state);
     MainFrame frame(state, &shell);
-    frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+    frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
     state.windows.alerts.SetPresenter(&alerts_);
   state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
     frame.resize(1000, 700);
@@ -78,12 +78,12 @@ TEST_F(ShellFrameTest, NewMapSquareAndTileFillTheFrameAndTheConfigurationComesBa
     ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 2);
     for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) saved.push_back(sub->geometry());
     EXPECT_EQ(state.windows.registry.count(), 2u);
-    ASSERT_EQ(SaveWindowConfiguration(state, (folder_ / "Korvane.CFG").string()), 0);
+    ASSERT_EQ(SaveWindowConfiguration(state, (folder_ / "Korvane.CFG").string()), file_error::kNone);
   }
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);
   MainFrame frame(state, &shell);
-  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
   frame.resize(1000, 700);
   frame.show();
@@ -101,17 +101,17 @@ TEST_F(ShellFrameTest, RightButtonOnAMenuItemRunsItWithTheRightButton) {
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);
   MainFrame frame(state, &shell);
-  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);
   shell.Start(frame);
   std::vector<MenuButton> seen;
   state.commands.Register(kCmdAllStations, {[&](const CommandInvocation& c) { seen.push_back(c.button); }, {}, {}});
   frame.show();
-  QMenu* display = frame.menu(QStringLiteral("Display"));
+  QMenu* display = frame.Menu(QStringLiteral("Display"));
   ASSERT_NE(display, nullptr);
   display->popup(QPoint(0, 0));
   QApplication::processEvents();
-  QAction* all = frame.actionsFor(kCmdAllStations).front();
+  QAction* all = frame.ActionsFor(kCmdAllStations).front();
   const QPoint at = display->actionGeometry(all).center();
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(display->mapToGlobal(at)), Qt::RightButton,
                       Qt::NoButton, Qt::NoModifier);
@@ -124,7 +124,7 @@ TEST_F(ShellFrameTest, RunTimeItemsGoIntoTheirMenuAndSubMenus) {
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);
   MainFrame frame(state, &shell);
-  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);
   shell.Start(frame);
   int opened = 0;
@@ -133,8 +133,8 @@ TEST_F(ShellFrameTest, RunTimeItemsGoIntoTheirMenuAndSubMenus) {
   state.commands.SetDynamicItems(DynamicMenu::MapNames, {{"World", kCmdFirstMapName, ""},
                                                          {"Japan", kCmdFirstMapName + 1, "Detail"},
                                                          {"US East", kCmdFirstMapName + 2, "Detail"}});
-  frame.updateActions();
-  QMenu* maps = frame.menu(QStringLiteral("Maps"));
+  frame.UpdateActions();
+  QMenu* maps = frame.Menu(QStringLiteral("Maps"));
   ASSERT_NE(maps, nullptr);
   QStringList top;
   QMenu* detail = nullptr;
@@ -150,7 +150,7 @@ TEST_F(ShellFrameTest, RunTimeItemsGoIntoTheirMenuAndSubMenus) {
   EXPECT_EQ(opened, kCmdFirstMapName + 2);
   // A new set replaces the old one.
   state.commands.SetDynamicItems(DynamicMenu::MapNames, {{"World", kCmdFirstMapName, ""}});
-  frame.updateActions();
+  frame.UpdateActions();
   int items = 0;
   for (QAction* a : maps->actions())
     if (!a->isSeparator()) ++items;
@@ -161,7 +161,7 @@ TEST_F(ShellFrameTest, AboutBoxShowsTheVersionLine) {
   ApplicationState state(folder_.string(), clock_);
   ApplicationShell shell(state);
   MainFrame frame(state, &shell);
-  frame.setQuitConfirmation(QuitConfirmation::DoNotAsk);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);  // no modal boxes in tests
   shell.Start(frame);
   state.commands.Dispatch(kCmdAbout);

@@ -82,7 +82,7 @@ TEST(InternalState, SavingWritesFiftyOneLinesOfThreeFields) {
   InternalStateView view(effects, services, [] { return InternalStateSnapshot{}; });
   EXPECT_TRUE(view.canSave());
   StringTextSink sink;
-  ASSERT_EQ(view.WriteText(sink), 0);
+  ASSERT_EQ(view.WriteText(sink), file_error::kNone);
   int lines = 0;
   for (std::size_t p = 0, q; (q = sink.text.find("\r\n", p)) != std::string::npos; p = q + 2) {
     const std::string line = sink.text.substr(p, q - p);

@@ -269,7 +269,7 @@ TEST_F(StationListTest, SavedListReplaysToTheSameStationsAndPositions) {
   Hear("N3EEE>APRS:>no position yet");
   auto list = List(kSubStationList);
   StringTextSink sink;
-  ASSERT_EQ(list->WriteText(sink), 0);
+  ASSERT_EQ(list->WriteText(sink), file_error::kNone);
   // ".01" minutes is under one second and reads as 0 seconds; ".99" reads as 59.
   EXPECT_NE(sink.text.find("W2BBB>KVNDW:!4012.00S/07455.99E-\r\n"), std::string::npos) << sink.text;
   EXPECT_NE(sink.text.find("N3EEE>APRS:>"), std::string::npos) << "no position line for a station without one";
@@ -301,7 +301,7 @@ TEST_F(StationListTest, HtmlExportOfAReceivedStatusTextIsEscaped) {
   S(i).statusText = std::string_view("<script>alert(1)</script>\xBCimg src=x\xBE");
   auto list = List(kSubStationList);
   StringTextSink sink;
-  ASSERT_EQ(list->WriteHtml(sink), 0);
+  ASSERT_EQ(list->WriteHtml(sink), file_error::kNone);
   EXPECT_EQ(sink.text.find("<script"), std::string::npos);
   EXPECT_EQ(sink.text.find("<img"), std::string::npos);
   EXPECT_NE(sink.text.find("&lt;script&gt;alert(1)&lt;/script&gt;&lt;img src=x&gt;"), std::string::npos) << sink.text;

@@ -190,7 +190,7 @@ TEST_F(ListViewTest, HorizontalScrollByColumns) {
 TEST_F(ListViewTest, SaveAsTextReducesTo7Bits) {
   list.texts[1] = "W2XYZ\t\xC1\xBC";
   StringTextSink sink;
-  ASSERT_EQ(list.WriteText(sink), 0);
+  ASSERT_EQ(list.WriteText(sink), file_error::kNone);
   EXPECT_EQ(sink.text, "K1ABC\tone\r\nW2XYZ\tA<\r\nK1DEF\tthree\r\nN3QQQ\tfour\r\nK1GHI\tfive\r\n");
 }
 
@@ -200,7 +200,7 @@ class FailingSink : public TextSink {
   FileError Write(std::string_view bytes) override {
     if (left_-- <= 0) return file_error::kWrite;
     text += bytes;
-    return 0;
+    return file_error::kNone;
   }
   std::string text;
 
@@ -221,7 +221,7 @@ TEST(ListHtml, StatusTextWithScriptAndByteBCIsEscaped) {
   ListSearch search;
   TextList list({"K1ABC\t<script>alert(\"x\")</script> & \xBCiframe\xBE"}, effects, search);
   StringTextSink sink;
-  ASSERT_EQ(list.WriteHtml(sink), 0);
+  ASSERT_EQ(list.WriteHtml(sink), file_error::kNone);
   EXPECT_EQ(sink.text,
             "<HTML>\r\n<P>\r\n<TABLE>\r\n"
             "<TR>\r\n<TD>\r\nK1ABC\r\n</TD>\r\n"
@@ -236,7 +236,7 @@ TEST(ListHtml, OnlyTheFirstTwentyFieldsBecomeCells) {
   std::string line;
   for (int i = 0; i < 25; ++i) line += "f" + std::to_string(i) + (i < 24 ? "\t" : "");
   StringTextSink sink;
-  ASSERT_EQ(WriteListHtml(1, [&](std::int32_t) { return line; }, sink), 0);
+  ASSERT_EQ(WriteListHtml(1, [&](std::int32_t) { return line; }, sink), file_error::kNone);
   std::size_t cells = 0;
   for (std::size_t p = sink.text.find("<TD>"); p != std::string::npos; p = sink.text.find("<TD>", p + 1)) ++cells;
   EXPECT_EQ(cells, 20u);

@@ -33,7 +33,7 @@ class ListWindowTest : public ::testing::Test {
     };
     env.writeSaveFile = [this](const std::string& name, const std::string& bytes) {
       saved[name] = bytes;
-      return 0;
+      return file_error::kNone;
     };
     auto made = MakeListWindow(services, "Texts", FourCC("TXTL"), [this](CListWindow& w) {
       auto view = std::make_unique<TextList>(std::vector<std::string>{"K1ABC\t<b>", "W2XYZ\ttwo", "K1DEF\tthree"}, w,

@@ -289,7 +289,7 @@ TEST_F(WindowFrameworkTest, SaveWithoutSupportAlertsAndWithSupportWritesTheText)
   env.writeSaveFile = [&](const std::string& name, const std::string& bytes) {
     writtenName = name;
     writtenBytes = bytes;
-    return 0;
+    return file_error::kNone;
   };
   w->EnableSave();
   w->Save();

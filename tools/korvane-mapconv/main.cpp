@@ -48,8 +48,8 @@ int Usage() {
 
 bool Load(const Source& s, TopoMesh mesh, GeoLayer& layer) {
   std::string text;
-  if (ReadWholeFile(s.file, text) != 0) {
-    std::fprintf(stderr, "korvane-mapconv: cannot read %s\n", s.file.c_str());
+  if (const FileError e = ReadWholeFile(s.file, text); e != file_error::kNone) {
+    std::fprintf(stderr, "korvane-mapconv: cannot read %s: %s\n", s.file.c_str(), FileErrorText(e).c_str());
     return false;
   }
   std::string error;
@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string bytes = WriteBinaryMap({name, creator, kMapDate}, data);
-  if (WriteWholeFile(out, bytes) != 0) {
-    std::fprintf(stderr, "korvane-mapconv: cannot write %s\n", out.c_str());
+  if (const FileError e = WriteWholeFile(out, bytes); e != file_error::kNone) {
+    std::fprintf(stderr, "korvane-mapconv: cannot write %s: %s\n", out.c_str(), FileErrorText(e).c_str());
     return 1;
   }
   std::printf("%s: %zu points, %zu labels, %zu bytes\n", out.c_str(), data.points.size(), data.labels.size(),

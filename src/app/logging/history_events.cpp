@@ -3,10 +3,17 @@
 namespace korvane {
 
 namespace {
+// A failed save keeps the history in memory (the next hour tries again) and
+// is entered in the error log, as nobody is asked at the hour.
 void SaveHistories(LoggingHistories& histories, WeatherPortState weatherPort) {
-  histories.statistics.Save(histories.folder);  // a write error is ignored
+  if (const FileError error = histories.statistics.Save(histories.folder); error != file_error::kNone) {
+    ReportFileError(histories.errorLog, error, "PacketStatistics::Save", kStatisticsFileName);
+  }
   if (histories.weatherHistory != nullptr && weatherPort == WeatherPortState::Open) {
-    SaveWeatherChartFile(histories.folder, *histories.weatherHistory);
+    if (const FileError error = SaveWeatherChartFile(histories.folder, *histories.weatherHistory);
+        error != file_error::kNone) {
+      ReportFileError(histories.errorLog, error, "SaveWeatherChartFile", kWeatherChartFileName);
+    }
   }
 }
 }  // namespace

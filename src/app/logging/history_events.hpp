@@ -8,6 +8,7 @@
 #include "app/logging/packet_statistics.hpp"
 #include "app/logging/weather_history_file.hpp"
 #include "platform/program_folder.hpp"
+#include "ui/program_error.hpp"
 
 namespace korvane {
 
@@ -19,6 +20,9 @@ struct LoggingHistories {
   PacketStatistics& statistics;
   const WeatherChartHistory* weatherHistory;  // nullptr while none exists
   const ProgramFolder& folder;
+  // Where a failed save of a history file is entered (none at shut-down,
+  // when the error log goes with the program).
+  ErrorLogSink* errorLog = nullptr;
 };
 
 // Day event: a new daily statistics slot with the stations in use.

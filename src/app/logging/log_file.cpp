@@ -10,7 +10,8 @@ namespace {
 class FileTableLogFile final : public LogFile {
  public:
   FileTableLogFile(FileTable& files, FileRef ref) : files_(files), ref_(ref) {}
-  ~FileTableLogFile() override { files_.Close(ref_); }
+  // The slot is this object's own, so closing it cannot fail for a bad reference.
+  ~FileTableLogFile() override { (void)files_.Close(ref_); }
   FileTableLogFile(const FileTableLogFile&) = delete;
   FileTableLogFile& operator=(const FileTableLogFile&) = delete;
 
@@ -38,7 +39,7 @@ std::unique_ptr<LogFile> ProgramFolderLogFiles::OpenForAppend(std::string_view p
     return nullptr;
   }
   if (files_.SetPosition(ref, static_cast<int>(SeekMode::FromEnd), 0) != file_error::kNone) {
-    files_.Close(ref);
+    (void)files_.Close(ref);  // just opened: nothing was written that a failed close could lose
     return nullptr;
   }
   return std::make_unique<FileTableLogFile>(files_, ref);

@@ -121,13 +121,13 @@ void LogSet::WriteLine(LogKind kind, std::string_view text) {
   if (!log.file) return;
   std::string line(text);
   line += kLineEnd;
-  log.file->Append(line);  // a write error loses the line
+  (void)log.file->Append(line);  // a write error loses the line; the log stays open
 }
 
 void LogSet::WriteBytes(LogKind kind, std::string_view bytes) {
   OpenLog& log = Slot(kind);
   if (!log.file) return;
-  log.file->Append(bytes);
+  (void)log.file->Append(bytes);  // as with a line: a write error loses the bytes
 }
 
 void LogSet::LogMessage(std::string_view source, std::string_view messageField) {

@@ -90,7 +90,9 @@ void RegisterShellCommands(ApplicationState& state, FrameOperations& frame,
   t.Register(kCmdSaveWindowConfig, Handler([&state, &frame, &openers](const CommandInvocation&) {
                const std::string path = frame.AskSaveFileName(kSaveWindowConfigTitle, kWindowConfigFileName);
                if (path.empty()) return;
-               if (SaveWindowConfiguration(state, path, openers) != 0) state.windows.alerts.Show("Unable to save", path);
+               if (const FileError error = SaveWindowConfiguration(state, path, openers); error != file_error::kNone) {
+                 state.windows.alerts.ShowFileError(error, path);
+               }
              }));
 
   t.Register(kCmdAutoRefreshMaps, Handler(
@@ -226,8 +228,11 @@ void RegisterMasterModeCommands(ApplicationState& state) {
 void RegisterOwnerCommands(ApplicationState& state, FrameOperations& frame, Simulation& simulation,
                            ReplayTargets& targets, const WindowConfigurationOpeners& openers) {
   RegisterLoggingCommands(state.commands, state.logs);
-  RegisterSoundCommands(state.commands, state.settings,
-                        [&state] { SavePreferences(state.settings, state.programFolder); });
+  RegisterSoundCommands(state.commands, state.settings, [&state] {
+    if (const FileError error = SavePreferences(state.settings, state.programFolder); error != file_error::kNone) {
+      state.windows.alerts.ShowFileError(error, kPreferencesFileName);
+    }
+  });
   ReplayCommandHooks hooks;
   hooks.chooseFile = [&frame](OpenDialogPurpose purpose) {
     return frame.AskOpenFileName(purpose == OpenDialogPurpose::Simulation ? "Simulate" : "Open");

@@ -2,7 +2,6 @@
 // front map window's choices, apply them to one or all map windows, and keep
 // the defaults of new map windows in the Settings record ("Make this the
 // default", "Factory Default", "Show Current Default").
-#include "app/settings/preferences_file.hpp"
 #include "app/settings/settings_defaults.hpp"
 #include "app/settings/settings_dialogs.hpp"
 
@@ -38,7 +37,7 @@ class DisplayOptionsDialog final : public SettingsDialogModel {
       context_.effects.ApplyDisplayOptions(working_, DisplayTarget::AllMaps);
     } else if (id == "MakeDefault") {
       StoreBoundItems();
-      SavePreferences(context_.live, context_.folder);
+      SaveLivePreferences();
     } else if (id == "FactoryDefault") {
       SettingsRecord defaults = DefaultSettings();
       LoadBoundItemsFrom(defaults);

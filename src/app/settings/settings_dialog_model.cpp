@@ -7,6 +7,7 @@
 
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/settings_dialogs.hpp"
+#include "ui/alert_box.hpp"
 
 namespace korvane {
 
@@ -116,9 +117,16 @@ void SettingsDialogModel::Revert() { working_ = context_.live; }
 AcceptResult SettingsDialogModel::Accept() {
   rejection_ = Store();
   if (rejection_) return AcceptResult::Rejected;
-  saveError_ = SavePreferences(context_.live, context_.folder);
+  SaveLivePreferences();
   AfterSave();
   return AcceptResult::Accepted;
+}
+
+void SettingsDialogModel::SaveLivePreferences() {
+  saveError_ = SavePreferences(context_.live, context_.folder);
+  if (saveError_ != file_error::kNone && context_.alerts != nullptr) {
+    context_.alerts->ShowFileError(saveError_, kPreferencesFileName);
+  }
 }
 
 std::optional<AlertTexts> SettingsDialogModel::Store() {

@@ -25,6 +25,8 @@
 
 namespace korvane {
 
+class AlertBox;
+
 enum class DialogItemKind {
   Text,    // a line edit; value is the text
   Number,  // a line edit holding an integer (or a decimal where the label says so)
@@ -94,6 +96,9 @@ struct SettingsContext {
   const ProgramFolder& folder;
   SettingsEffects& effects;
   Clock& clock;
+  // Where a failed save of the preferences is told (the dialog's own alert
+  // box when the Qt layer opens it; none where nobody watches).
+  AlertBox* alerts = nullptr;
 };
 
 // The nine settings dialogs.
@@ -152,6 +157,7 @@ class SettingsDialogModel {
   // saved; on rejection the alert says why and nothing is stored.
   AcceptResult Accept();
   const std::optional<AlertTexts>& rejection() const { return rejection_; }
+  // The outcome of the last save of the preferences (OK, "Make this the default").
   FileError saveError() const { return saveError_; }
 
   // Shown after the dialog closed, however it closed (may be empty).
@@ -219,6 +225,9 @@ class SettingsDialogModel {
   void LoadBoundItemsFrom(const SettingsRecord& source);
   // The items of the live record shown again (display dialogs: "Show Current Default").
   void Revert();
+  // Saves the live record as "Korvane.prf"; a failure is kept as saveError()
+  // and shown in the context's alert box with the file error's text.
+  void SaveLivePreferences();
 
   SettingsContext context_;
   SettingsRecord working_;
@@ -232,7 +241,7 @@ class SettingsDialogModel {
   std::vector<DialogItem> items_;
   std::vector<Binding> bindings_;  // parallel to items_
   std::optional<AlertTexts> rejection_;
-  FileError saveError_ = 0;
+  FileError saveError_ = file_error::kNone;
 };
 
 std::unique_ptr<SettingsDialogModel> MakeSettingsDialogModel(SettingsDialogKind kind, SettingsContext context);

@@ -73,8 +73,11 @@ void ApplicationShell::OnMinuteTimer() {
 
 void ApplicationShell::ShutDown() {
   StopErrorLogWindow();
-  state_.windowLocations.SaveFileIfChanged(state_.programFolder);
-  LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder};
+  // At shut-down nobody is left to tell of a failed save: the error log goes
+  // with the program, and an alert would hold up the exit. The files keep
+  // what they held before.
+  (void)state_.windowLocations.SaveFileIfChanged(state_.programFolder);
+  LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder, nullptr};
   const bool weatherOpen = onAir_ != nullptr && onAir_->ports().table().IsOpen(PortRole::WeatherStation);
   LoggingShutDown(histories, weatherOpen ? WeatherPortState::Open : WeatherPortState::Closed);
   if (onAir_ != nullptr) onAir_->ShutDown();

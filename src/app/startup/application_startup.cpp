@@ -125,7 +125,7 @@ void ApplicationStartup::CheckDataFolders() {
       [](const void* c, std::string_view path) {
         const auto* folder = static_cast<const ProgramFolder*>(c);
         FileSpec fileSpec;
-        if (folder->MakeFileSpec(path, fileSpec) != 0) return false;
+        if (folder->MakeFileSpec(path, fileSpec) != file_error::kNone) return false;
         std::error_code ignored;
         return std::filesystem::is_regular_file(fileSpec.hostPath, ignored);
       },
@@ -136,7 +136,9 @@ void ApplicationStartup::CheckDataFolders() {
 void ApplicationStartup::OpenAutomaticLogs() { state_.logs.OpenChosen(state_.settings); }
 
 void ApplicationStartup::LoadHistories() {
-  state_.statistics.Load(state_.programFolder);
+  // A missing or unreadable statistics history leaves it empty (Load clears
+  // it), as on a first start; there is nothing to tell.
+  (void)state_.statistics.Load(state_.programFolder);
   // The tick starts from the time the statistics history was last brought
   // up to date, so a restart within the same day (and hour) keeps it.
   const DateTimeRecord now = state_.clock.CurrentTime();

@@ -103,8 +103,8 @@ int LoadWindowConfiguration(ApplicationState& state, const WindowConfigurationOp
   return target.opened();
 }
 
-int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath,
-                            const WindowConfigurationOpeners& openers) {
+FileError SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath,
+                                  const WindowConfigurationOpeners& openers) {
   std::vector<WindowConfigRecord> records;
   state.windows.registry.ForEach([&](CWindow& w) {
     WindowConfigRecord record;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_error.hpp"
 #include "platform/four_char_code.hpp"
 #include "ui/cwindow.hpp"
 
@@ -40,8 +41,8 @@ struct WindowConfigurationOpeners {
 int LoadWindowConfiguration(ApplicationState& state, const WindowConfigurationOpeners& openers,
                             const std::string& hostPath);
 
-// Writes one record per open window; returns the file error code (0 success).
-int SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath,
-                            const WindowConfigurationOpeners& openers = {});
+// Writes one record per open window.
+FileError SaveWindowConfiguration(ApplicationState& state, const std::string& hostPath,
+                                  const WindowConfigurationOpeners& openers = {});
 
 }  // namespace korvane

@@ -18,7 +18,9 @@ std::int32_t StationsInUse(const StationTable& table) {
   return n;
 }
 
-LoggingHistories Histories(ApplicationState& s) { return LoggingHistories{s.logs, s.statistics, nullptr, s.programFolder}; }
+LoggingHistories Histories(ApplicationState& s) {
+  return LoggingHistories{s.logs, s.statistics, nullptr, s.programFolder, &s.errors};
+}
 
 // The lists rebuilt after stations timed out, in this order.
 constexpr FourCharCode kListsAfterTimeOut[] = {

@@ -20,6 +20,7 @@ std::unique_ptr<SettingsDialogModel> MakeModel(SettingsDialogKind kind, Settings
 }  // namespace
 
 DialogClosed OpenSettingsDialog(QWidget* parent, SettingsDialogKind kind, SettingsContext context, AlertBox& alerts) {
+  context.alerts = &alerts;  // a failed save of the preferences is told in the same box
   SettingsDialog dialog(MakeModel(kind, context), alerts, parent);
   const bool ok = dialog.exec() == QDialog::Accepted;
   if (const auto alert = dialog.model().AfterClose()) alerts.Show(alert->first, alert->second);

@@ -2,7 +2,7 @@
 
 #include <QInputDialog>
 
-#include "qt/dialogs/settings_dialog.hpp"
+#include "qt/qt_text.hpp"
 #include "ui/alert_box.hpp"
 
 namespace korvane {
@@ -11,10 +11,10 @@ void QtSettingsPrompts::Alert(std::string_view text) { alerts_.Show(text); }
 
 std::optional<std::string> QtSettingsPrompts::AskText(std::string_view prompt) {
   bool ok = false;
-  const QString answer = QInputDialog::getText(parent_, "Korvane", SettingsText(std::string(prompt)),
+  const QString answer = QInputDialog::getText(parent_, "Korvane", TextFromBytes(prompt),
                                                QLineEdit::Normal, QString(), &ok);
   if (!ok) return std::nullopt;
-  return SettingsBytes(answer);
+  return BytesFromText(answer);
 }
 
 }  // namespace korvane

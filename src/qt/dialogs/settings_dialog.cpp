@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "qt/qt_text.hpp"
 #include "ui/alert_box.hpp"
 
 namespace korvane {
@@ -29,21 +30,17 @@ constexpr int kShortTextLength = 24;
 constexpr int kLongTextWidth = 280;
 constexpr int kShortFieldWidth = 180;
 
+// The bytes an edit may hand the model: its limit, cut at a whole character.
+std::size_t TextCut(const DialogItem& item) {
+  return item.maxLength > 0 ? static_cast<std::size_t>(item.maxLength) : std::string::npos;
+}
+
 }  // namespace
-
-QString SettingsText(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string SettingsBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 SettingsDialog::SettingsDialog(std::unique_ptr<SettingsDialogModel> model, AlertBox& alerts, QWidget* parent)
     : QDialog(parent), model_(std::move(model)), alerts_(alerts) {
-  setWindowTitle(SettingsText(model_->Title()));
-  setObjectName(SettingsText(model_->Title()));
+  setWindowTitle(TextFromBytes(model_->Title()));
+  setObjectName(TextFromBytes(model_->Title()));
   Build();
   Refresh();
 }
@@ -71,7 +68,7 @@ void SettingsDialog::Build() {
     }
     const bool ownLabel = item.kind == DialogItemKind::Check || item.kind == DialogItemKind::Radio;
     if (ownLabel || item.label.empty()) form->addRow(widget);
-    else form->addRow(SettingsText(item.label), widget);
+    else form->addRow(TextFromBytes(item.label), widget);
     ++rows;
   }
   top->addLayout(buttons);
@@ -84,7 +81,7 @@ void SettingsDialog::Build() {
 }
 
 QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
-  const QString name = SettingsText(item.id);
+  const QString name = TextFromBytes(item.id);
   const std::string id = item.id;
   switch (item.kind) {
     case DialogItemKind::Text:
@@ -94,11 +91,11 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
         auto* combo = new QComboBox(this);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        for (const std::string& choice : item.choices) combo->addItem(SettingsText(choice));
+        for (const std::string& choice : item.choices) combo->addItem(TextFromBytes(choice));
         if (item.maxLength > 0) combo->lineEdit()->setMaxLength(item.maxLength);
         combo->setMinimumWidth(kLongTextWidth);
         connect(combo, &QComboBox::currentTextChanged, this, [this, id, combo](const QString& text) {
-          Changed(id, SettingsBytes(text), combo);
+          Changed(id, BytesFromText(text), combo);
         });
         combo->setObjectName(name);
         return combo;
@@ -112,12 +109,14 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
         edit->setMaximumWidth(kShortFieldWidth);
       }
       connect(edit, &QLineEdit::textEdited, this,
-              [this, id, edit](const QString& text) { Changed(id, SettingsBytes(text), edit); });
+              [this, id, edit, cut = TextCut(item)](const QString& text) {
+                Changed(id, BytesFromText(text, cut), edit);
+              });
       edit->setObjectName(name);
       return edit;
     }
     case DialogItemKind::Check: {
-      auto* check = new QCheckBox(SettingsText(item.label), this);
+      auto* check = new QCheckBox(TextFromBytes(item.label), this);
       connect(check, &QCheckBox::clicked, this,
               [this, id, check](bool on) { Changed(id, on ? "1" : "0", check); });
       check->setObjectName(name);
@@ -125,19 +124,19 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
     }
     case DialogItemKind::Choice: {
       auto* combo = new QComboBox(this);
-      for (const std::string& choice : item.choices) combo->addItem(SettingsText(choice));
+      for (const std::string& choice : item.choices) combo->addItem(TextFromBytes(choice));
       connect(combo, &QComboBox::activated, this,
               [this, id, combo](int index) { Changed(id, std::to_string(index), combo); });
       combo->setObjectName(name);
       return combo;
     }
     case DialogItemKind::Radio: {
-      auto* group = new QGroupBox(SettingsText(item.label), this);
+      auto* group = new QGroupBox(TextFromBytes(item.label), this);
       auto* layout = new QHBoxLayout(group);
       auto* buttons = new QButtonGroup(group);
       buttons->setExclusive(false);  // "none chosen" must be showable; exclusivity is kept by Refresh
       for (std::size_t i = 0; i < item.choices.size(); ++i) {
-        auto* radio = new QRadioButton(SettingsText(item.choices[i]), group);
+        auto* radio = new QRadioButton(TextFromBytes(item.choices[i]), group);
         radio->setAutoExclusive(false);
         radio->setObjectName(name + "_" + QString::number(i));
         buttons->addButton(radio, static_cast<int>(i));
@@ -155,7 +154,7 @@ QWidget* SettingsDialog::MakeWidget(const DialogItem& item) {
       return label;
     }
     case DialogItemKind::Button: {
-      auto* button = new QPushButton(SettingsText(item.label), this);
+      auto* button = new QPushButton(TextFromBytes(item.label), this);
       button->setAutoDefault(false);
       connect(button, &QPushButton::clicked, this, [this, id] { Pressed(id); });
       button->setObjectName(name);
@@ -175,9 +174,9 @@ void SettingsDialog::Refresh(const QWidget* except) {
       case DialogItemKind::Text:
       case DialogItemKind::Number:
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-          combo->setCurrentText(SettingsText(value));
+          combo->setCurrentText(TextFromBytes(value));
         } else {
-          static_cast<QLineEdit*>(widget)->setText(SettingsText(value));
+          static_cast<QLineEdit*>(widget)->setText(TextFromBytes(value));
         }
         break;
       case DialogItemKind::Check:
@@ -197,7 +196,7 @@ void SettingsDialog::Refresh(const QWidget* except) {
         break;
       }
       case DialogItemKind::Label:
-        static_cast<QLabel*>(widget)->setText(SettingsText(value));
+        static_cast<QLabel*>(widget)->setText(TextFromBytes(value));
         break;
       case DialogItemKind::Button:
         break;

@@ -44,8 +44,4 @@ class SettingsDialog final : public QDialog {
   bool busy_ = false;  // blocks re-entrant command handling
 };
 
-// Text conversions: the record holds bytes, shown one character per byte.
-QString SettingsText(const std::string& bytes);
-std::string SettingsBytes(const QString& text);
-
 }  // namespace korvane

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 
-#include "qt/dialogs/settings_dialog.hpp"
+#include "qt/qt_text.hpp"
 #include "ui/alert_box.hpp"
 
 namespace korvane {
@@ -17,10 +17,10 @@ void QtTransmitFeedback::Alert(std::string_view text) { alerts_.Show(text); }
 std::optional<std::string> QtAlternatePathPrompt::AskText(std::string_view prompt, std::string_view defaultText) {
   bool ok = false;
   const QString answer =
-      QInputDialog::getText(parent_, QStringLiteral("Korvane"), SettingsText(std::string(prompt)), QLineEdit::Normal,
-                            SettingsText(std::string(defaultText)), &ok);
+      QInputDialog::getText(parent_, QStringLiteral("Korvane"), TextFromBytes(prompt), QLineEdit::Normal,
+                            TextFromBytes(defaultText), &ok);
   if (!ok) return std::nullopt;
-  return SettingsBytes(answer);
+  return BytesFromText(answer);
 }
 
 }  // namespace korvane

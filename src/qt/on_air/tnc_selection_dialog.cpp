@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qt/dialogs/settings_dialog.hpp"
+#include "qt/qt_text.hpp"
 #include "ui/alert_box.hpp"
 
 namespace korvane {
@@ -45,7 +45,7 @@ void RunTncSelectionDialog(QWidget* parent, const ProgramFolder& folder, TncSele
   auto* layout = new QVBoxLayout(&dialog);  // owned by the dialog
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("tncFiles"));
-  for (const std::string& line : model.ListLines()) list->addItem(SettingsText(line));
+  for (const std::string& line : model.ListLines()) list->addItem(TextFromBytes(line));
   layout->addWidget(list);
   auto* description = new QLabel(&dialog);
   description->setObjectName(QStringLiteral("description"));
@@ -53,7 +53,7 @@ void RunTncSelectionDialog(QWidget* parent, const ProgramFolder& folder, TncSele
   description->setMinimumHeight(80);
   layout->addWidget(description);
   QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&model, description](int row) {
-    description->setText(SettingsText(std::string(model.Description(row))));
+    description->setText(TextFromBytes(model.Description(row)));
   });
 
   auto* group = new QButtonGroup(&dialog);

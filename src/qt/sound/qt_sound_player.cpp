@@ -18,7 +18,7 @@ QtSoundPlayer::~QtSoundPlayer() { StopPlaying(); }
 
 PlayResult QtSoundPlayer::PlayFile(const std::string& hostPath) {
   std::string bytes;
-  if (ReadWholeFile(hostPath, bytes) != 0) return PlayResult::Failed;
+  if (ReadWholeFile(hostPath, bytes) != file_error::kNone) return PlayResult::Failed;
   const std::optional<WaveSound> sound = ReadWaveFile(bytes);
   if (!sound) return PlayResult::Failed;
 

@@ -167,7 +167,7 @@ int CListWindow::WriteText(std::string& text) {
   StringTextSink sink;
   const FileError e = view_->WriteText(sink);
   text = std::move(sink.text);
-  return e;
+  return FileErrorCode(e);
 }
 
 int CListWindow::WriteHtml(std::string& text) {
@@ -175,7 +175,7 @@ int CListWindow::WriteHtml(std::string& text) {
   StringTextSink sink;
   const FileError e = view_->WriteHtml(sink);
   text = std::move(sink.text);
-  return e;
+  return FileErrorCode(e);
 }
 
 void CListWindow::SaveHtml() {
@@ -190,7 +190,9 @@ void CListWindow::SaveHtml() {
   std::string text;
   // What was written before an error is kept, as with the text save.
   WriteHtml(text);
-  environment_.writeSaveFile(chosen, text);
+  if (const FileError error = environment_.writeSaveFile(chosen, text); error != file_error::kNone) {
+    environment_.alerts.ShowFileError(error, chosen);
+  }
 }
 
 // ---- ListEffects ----
