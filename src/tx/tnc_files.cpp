@@ -60,21 +60,22 @@ TncFiles LocateTncFiles(const ProgramFolder& folder) {
   return located;
 }
 
-std::vector<std::string> TncFileCommands(std::string_view text) {
-  std::vector<std::string> commands;
-  std::string line;
-  auto finish = [&] {
-    if (!line.empty() && !IsComment(line) && line.size() <= kMaxTncFileLineLength) commands.push_back(line);
-    line.clear();
-  };
-  for (const char c : text) {
-    if (c == '\r' || c == '\n') {
-      finish();
-    } else {
-      line += c;
+void ForEachTncFileLine(std::string_view text, const std::function<void(std::string_view line)>& take) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      take(text.substr(start, i - start));
+      start = i + 1;
     }
   }
-  finish();
+  take(text.substr(start));
+}
+
+std::vector<std::string> TncFileCommands(std::string_view text) {
+  std::vector<std::string> commands;
+  ForEachTncFileLine(text, [&commands](std::string_view line) {
+    if (!line.empty() && !IsComment(line) && line.size() <= kMaxTncFileLineLength) commands.emplace_back(line);
+  });
   return commands;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ TncFileKind ExitFileOf(PortRole port);
 // Locate TNC files: clears the four found flags and tries the names of each
 // file in the program folder (names are matched case-insensitively).
 TncFiles LocateTncFiles(const ProgramFolder& folder);
+
+// Calls `take` with every line of a command file's text, empty ones too:
+// lines end at a carriage return or a line feed, the last needs no end.
+void ForEachTncFileLine(std::string_view text, const std::function<void(std::string_view line)>& take);
 
 // The commands of a command file's text: comments and empty lines left out,
 // lines longer than kMaxTncFileLineLength left out.

@@ -1,5 +1,7 @@
 #include "tx/tnc_library.hpp"
 
+#include "tx/tnc_files.hpp"
+
 #include <strings.h>
 
 #include <filesystem>
@@ -29,29 +31,18 @@ bool IsRegularFile(const std::string& hostPath) {
 TncFileHeading TncFileHeadingOf(std::string_view text) {
   TncFileHeading heading;
   bool titled = false;
-  std::string line;
-  auto finish = [&] {
-    if (!line.empty() && line.front() == '!') {
-      const std::string_view after = std::string_view(line).substr(1);
-      if (!titled) {
-        heading.title = after.substr(0, kMaxTncTitleLength);
-        titled = true;
-      } else if (heading.description.size() < kMaxTncDescriptionLength) {
-        heading.description += after;
-        heading.description += '\r';
-        if (heading.description.size() > kMaxTncDescriptionLength) heading.description.resize(kMaxTncDescriptionLength);
-      }
+  ForEachTncFileLine(text, [&](std::string_view line) {
+    if (line.empty() || line.front() != '!') return;
+    const std::string_view after = line.substr(1);
+    if (!titled) {
+      heading.title = after.substr(0, kMaxTncTitleLength);
+      titled = true;
+    } else if (heading.description.size() < kMaxTncDescriptionLength) {
+      heading.description += after;
+      heading.description += '\r';
+      if (heading.description.size() > kMaxTncDescriptionLength) heading.description.resize(kMaxTncDescriptionLength);
     }
-    line.clear();
-  };
-  for (const char c : text) {
-    if (c == '\r' || c == '\n') {
-      finish();
-    } else {
-      line += c;
-    }
-  }
-  finish();
+  });
   return heading;
 }
 

@@ -93,14 +93,6 @@ void SendExitFile(TransmitContext& context, PortRole port) {
   WriteFileCommands(context, port, *commands);
 }
 
-void SendExitFiles(TransmitContext& context) {
-  if (context.ports.IsOpen(PortRole::HfTnc)) SendExitFile(context, PortRole::HfTnc);
-  if (context.ports.IsOpen(PortRole::VhfTnc) &&
-      context.settings.tncConfiguration != TncConfigurationSetting::DualPort) {
-    SendExitFile(context, PortRole::VhfTnc);
-  }
-}
-
 void ConnectionWatch(TransmitContext& context) {
   for (const PortRole port : {PortRole::HfTnc, PortRole::VhfTnc}) {
     if (!context.ports.IsOpen(port)) continue;

@@ -24,10 +24,6 @@ void ClosingSequence(TransmitContext& context, PortRole port);
 // The port's exit file, after two control-C; nothing when none was found.
 void SendExitFile(TransmitContext& context, PortRole port);
 
-// At shut-down: the exit file of the HF TNC when open, and of the VHF TNC
-// when open and the configuration is not dual port.
-void SendExitFiles(TransmitContext& context);
-
 // The connection watch, once a second for each open TNC port: two or more
 // "cmd:" prompts since the last look mean the TNC fell back to command
 // mode (one control-C and "conv" return it to converse mode); a connection

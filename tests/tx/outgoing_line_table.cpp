@@ -11,6 +11,7 @@
 #include "tx/space_mode_report.hpp"
 #include "tx/status_line.hpp"
 #include "tx/weather_report.hpp"
+#include "support/local_time.hpp"
 
 namespace korvane::golden {
 
@@ -22,14 +23,7 @@ std::int32_t West(int d, int m, int s, int h = 0) { return XFromDms(d, m, s, h, 
 std::int32_t East(int d, int m, int s, int h = 0) { return XFromDms(d, m, s, h, 'E'); }
 
 ClockSeconds Local(int year, int month, int day, int hour, int minute, int second = 0) {
-  DateTimeRecord d;
-  d.year = static_cast<std::int16_t>(year);
-  d.month = static_cast<std::int16_t>(month);
-  d.day = static_cast<std::int16_t>(day);
-  d.hour = static_cast<std::int16_t>(hour);
-  d.minute = static_cast<std::int16_t>(minute);
-  d.second = static_cast<std::int16_t>(second);
-  return DateToSeconds(d);
+  return testing::LocalSeconds(year, month, day, hour, minute, second);
 }
 
 ReportTime Now() { return {NowSeconds(), kUtcOffsetHours}; }

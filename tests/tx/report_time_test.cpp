@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/local_time.hpp"
+
 namespace korvane {
 namespace {
 
 ClockSeconds Local(int year, int month, int day, int hour, int minute, int second = 0) {
-  DateTimeRecord d;
-  d.year = static_cast<std::int16_t>(year);
-  d.month = static_cast<std::int16_t>(month);
-  d.day = static_cast<std::int16_t>(day);
-  d.hour = static_cast<std::int16_t>(hour);
-  d.minute = static_cast<std::int16_t>(minute);
-  d.second = static_cast<std::int16_t>(second);
-  return DateToSeconds(d);
+  return testing::LocalSeconds(year, month, day, hour, minute, second);
 }
 
 TEST(ReportTime, StampsInUniversalTime) {

@@ -12,7 +12,6 @@
 #include "transmit_fakes.hpp"
 #include "tx/tnc_command_translation.hpp"
 #include "tx/tnc_commands.hpp"
-#include "tx/tnc_port_closing.hpp"
 #include "tx/tnc_sequences.hpp"
 #include "tx/tnc_unproto.hpp"
 
@@ -141,82 +140,6 @@ TEST(TncExitFile, TwoControlCThenTheFile) {
   rig.Forget();
   SendExitFile(rig.context, PortRole::VhfTnc);  // no VHF exit file found
   EXPECT_TRUE(rig.ports.Transcript().empty());
-}
-
-TEST(TncExitFile, AtShutDownTheVhfFileIsSkippedOnADualPortTnc) {
-  struct Row {
-    const char* name;
-    TncConfigurationSetting configuration;
-    Lines ports;  // the ports that got their file
-  };
-  const Row rows[] = {
-      {"two ports", TncConfigurationSetting::TwoPorts, {"H>EXIT\r", "V>EXIT\r"}},
-      {"dual port", TncConfigurationSetting::DualPort, {"H>EXIT\r"}},
-  };
-  for (const Row& r : rows) {
-    TransmitRig rig;
-    rig.settings.tncConfiguration = r.configuration;
-    rig.ports.SetOpen(PortRole::HfTnc);
-    rig.ports.SetOpen(PortRole::VhfTnc);
-    const CommandFile file("EXIT\r", rig, TncFileKind::HfExit);
-    rig.state.tncFiles[TncFileKind::VhfExit] = rig.state.tncFiles[TncFileKind::HfExit];
-    SendExitFiles(rig.context);
-    Lines got;
-    for (const std::string& w : rig.ports.Writes()) {
-      if (w.find("EXIT") != std::string::npos) got.push_back(w);
-    }
-    EXPECT_EQ(got, r.ports) << r.name;
-  }
-}
-
-TEST(TncPortClosing, CloseAllPortsInOrderWithTheKissExitFirst) {
-  TransmitRig rig;
-  for (const PortRole role : {PortRole::HfTnc, PortRole::VhfTnc, PortRole::Gps, PortRole::WeatherStation,
-                              PortRole::DirectionFinder}) {
-    rig.ports.SetOpen(role);
-  }
-  rig.settings.leaveKissOnCloseVhf = Switch::On;
-  rig.settings.leaveKissOnCloseHf = Switch::On;
-  CloseAllPorts(rig.context, rig.ports);
-  const Lines closingHf = {"H>\x03\x03\x03", "(30)", "H>\r", "(20)", "H>btext !CLOSE\r\r", "(20)",
-                           "H>BE E 240\r", "(40)"};
-  // The pause of the second KISS exit and the pause of 10 after both run
-  // together: 60 + 10.
-  Lines expected = {"V>\xC0\xFF\xC0", "(60)", "H>\xC0\xFF\xC0", "(70)"};
-  expected.insert(expected.end(), closingHf.begin(), closingHf.end());
-  expected.push_back("close H");
-  for (const std::string& e : closingHf) expected.push_back(e[0] == 'H' ? "V" + e.substr(1) : e);
-  expected.insert(expected.end(), {"close V", "close W", "close G", "close D"});
-  EXPECT_EQ(rig.ports.Transcript(), expected);
-}
-
-TEST(TncPortClosing, WithoutKissSwitchesOnlyTheOpenPortsAreClosed) {
-  TransmitRig rig;
-  rig.ports.SetOpen(PortRole::VhfTnc);
-  rig.ports.SetOpen(PortRole::Gps);
-  rig.settings.leaveKissOnCloseHf = Switch::On;  // HF is not open: no KISS exit, no pause of 10
-  CloseAllPorts(rig.context, rig.ports);
-  Lines closes;
-  for (const std::string& e : rig.ports.Transcript()) {
-    if (e.rfind("close", 0) == 0 || e.find('\xC0') != std::string::npos) closes.push_back(e);
-  }
-  EXPECT_EQ(closes, (Lines{"close V", "close G"}));
-  EXPECT_EQ(rig.clock.delayedTicks(), 110);  // the closing sequence alone
-}
-
-TEST(TncPortClosing, OneTncPortOrBothWithoutSequence) {
-  TransmitRig rig;
-  rig.ports.SetOpen(PortRole::HfTnc);
-  rig.ports.SetOpen(PortRole::VhfTnc);
-  rig.ports.SetOpen(PortRole::Gps);
-  CloseTncPort(rig.context, rig.ports, PortRole::VhfTnc);
-  EXPECT_EQ(rig.ports.Transcript(), (Lines{"V>\x03\x03\x03", "(30)", "V>\r", "(20)", "V>btext !CLOSE\r\r", "(20)",
-                                           "V>BE E 240\r", "(40)", "close V"}));
-  rig.Forget();
-  CloseTncPort(rig.context, rig.ports, PortRole::VhfTnc);  // no longer open: nothing
-  CloseTncPortsWithoutSequence(rig.ports, rig.ports);
-  EXPECT_EQ(rig.ports.Transcript(), (Lines{"close H"}));
-  EXPECT_TRUE(rig.ports.IsOpen(PortRole::Gps));
 }
 
 TEST(TncConnectionWatch, PromptsAndConnections) {

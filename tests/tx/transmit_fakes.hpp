@@ -14,7 +14,6 @@
 #include "core/packet_history.hpp"
 #include "core/reception_effects.hpp"
 #include "core/reception_state.hpp"
-#include "tx/tnc_port_closing.hpp"
 #include "tx/transmit_context.hpp"
 
 namespace korvane::fakes {
@@ -34,10 +33,10 @@ inline char RoleLetter(PortRole role) {
 }
 
 // Serial ports with a transcript: "H>bytes" for bytes an open port took,
-// "(n)" for n pause units delayed on the clock since the entry before, and
-// "close H" for a port closed. Like the real ports, a port that is not open
+// and "(n)" for n pause units delayed on the clock since the entry before.
+// Like the real ports, a port that is not open
 // takes nothing (such writes are only counted).
-class RecordingPorts final : public TransmitPorts, public TransmitPortCloser {
+class RecordingPorts final : public TransmitPorts {
  public:
   explicit RecordingPorts(ManualClock& clock) : clock_(clock) {}
 
@@ -51,11 +50,6 @@ class RecordingPorts final : public TransmitPorts, public TransmitPortCloser {
     entries_.push_back(std::string(1, RoleLetter(role)) + ">" + std::string(bytes));
   }
   bool TerminalActive(PortRole role) const override { return terminal_[Index(role)]; }
-  void ClosePort(PortRole role) override {
-    NotePause();
-    entries_.push_back(std::string("close ") + RoleLetter(role));
-    open_[Index(role)] = false;
-  }
 
   // Puts a note into the transcript ("echo ...", "pass ...").
   void Note(std::string text) {

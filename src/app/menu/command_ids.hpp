@@ -1,6 +1,10 @@
 // Command numbers of the main menu `MainMenu` and of the frame.
 #pragma once
 
+#include "maps/map_catalogue.hpp"
+#include "tx/alternate_path_table.hpp"
+#include "tx/tnc_commands.hpp"
+#include "tx/transmit_commands.hpp"
 #include "ui/lists/lists_menu_commands.hpp"
 
 namespace korvane {
@@ -47,32 +51,33 @@ inline constexpr int kCmdOpenGpsPort = 3104;
 inline constexpr int kCmdOpenRdfPort = 3105;
 inline constexpr int kCmdCloseTnc = 3106;
 inline constexpr int kCmdCloseAllPorts = 3107;
-inline constexpr int kCmdSendPositionNow = 3201;
-inline constexpr int kCmdSendQuery = 3204;
-inline constexpr int kCmdSendWeather = 3205;
-inline constexpr int kCmdSendWxQueryNow = 3206;
-inline constexpr int kCmdSendPosition = 3501;
-inline constexpr int kCmdSendObjects = 3502;
-inline constexpr int kCmdSendGridSquare = 3503;
-inline constexpr int kCmdSendRdfReport = 3505;
-inline constexpr int kCmdSendAprsQuery = 3506;
-inline constexpr int kCmdSendWxQuery = 3507;
-inline constexpr int kCmdHfReinitialise = 3514;
-inline constexpr int kCmdVhfReinitialise = 3515;
-inline constexpr int kCmdHfExitKiss = 3516;
-inline constexpr int kCmdVhfExitKiss = 3517;
-inline constexpr int kCmdHfExitAeaHost = 3518;
-inline constexpr int kCmdVhfExitAeaHost = 3519;
-inline constexpr int kCmdHfExitKantronicsHost = 3520;
-inline constexpr int kCmdVhfExitKantronicsHost = 3521;
-inline constexpr int kCmdAltVhfNone = 20100;
-inline constexpr int kCmdAltVhfDefault = 20101;
-inline constexpr int kCmdAltVhfOther = 20102;
-inline constexpr int kCmdAltVhfFirstListed = 20103;
-inline constexpr int kCmdAltHfNone = 20200;
-inline constexpr int kCmdAltHfDefault = 20201;
-inline constexpr int kCmdAltHfOther = 20202;
-inline constexpr int kCmdAltHfFirstListed = 20203;
+inline constexpr int kCmdSendPositionNow = transmit_command_id::kSendPositionNow;
+inline constexpr int kCmdSendQuery = transmit_command_id::kSendQueryNow;
+inline constexpr int kCmdSendWeather = transmit_command_id::kSendWeatherNow;
+inline constexpr int kCmdSendWxQueryNow = transmit_command_id::kSendWxQueryNow;
+inline constexpr int kCmdSendPosition = transmit_command_id::kSendPosition;
+inline constexpr int kCmdSendObjects = transmit_command_id::kSendObjects;
+inline constexpr int kCmdSendGridSquare = transmit_command_id::kSendGridSquare;
+inline constexpr int kCmdSendWeatherQuietly = transmit_command_id::kSendWeatherQuietly;  // no menu item
+inline constexpr int kCmdSendRdfReport = transmit_command_id::kSendRdfReport;
+inline constexpr int kCmdSendAprsQuery = transmit_command_id::kSendAprsQuery;
+inline constexpr int kCmdSendWxQuery = transmit_command_id::kSendWxQuery;
+inline constexpr int kCmdHfReinitialise = tnc_command_id::kHfReinitialise;
+inline constexpr int kCmdVhfReinitialise = tnc_command_id::kVhfReinitialise;
+inline constexpr int kCmdHfExitKiss = tnc_command_id::kHfExitKiss;
+inline constexpr int kCmdVhfExitKiss = tnc_command_id::kVhfExitKiss;
+inline constexpr int kCmdHfExitAeaHost = tnc_command_id::kHfExitAeaHost;
+inline constexpr int kCmdVhfExitAeaHost = tnc_command_id::kVhfExitAeaHost;
+inline constexpr int kCmdHfExitKantronicsHost = tnc_command_id::kHfExitKantronicsHost;
+inline constexpr int kCmdVhfExitKantronicsHost = tnc_command_id::kVhfExitKantronicsHost;
+inline constexpr int kCmdAltVhfNone = alternate_path_id::kVhfNone;
+inline constexpr int kCmdAltVhfDefault = alternate_path_id::kVhfDefault;
+inline constexpr int kCmdAltVhfOther = alternate_path_id::kVhfOther;
+inline constexpr int kCmdAltVhfFirstListed = alternate_path_id::kVhfFirstListed;
+inline constexpr int kCmdAltHfNone = alternate_path_id::kHfNone;
+inline constexpr int kCmdAltHfDefault = alternate_path_id::kHfDefault;
+inline constexpr int kCmdAltHfOther = alternate_path_id::kHfOther;
+inline constexpr int kCmdAltHfFirstListed = alternate_path_id::kHfFirstListed;
 // Logging
 inline constexpr int kCmdStationLogging = 7100;
 inline constexpr int kCmdAprsLogging = 7101;
@@ -83,7 +88,7 @@ inline constexpr int kCmdRdfLogging = 7105;
 inline constexpr int kCmdStopAllLogging = 7119;
 // Maps
 inline constexpr int kCmdMapBoundaries = 21001;
-inline constexpr int kCmdMapListWindow = 21002;
+inline constexpr int kCmdMapListWindow = kCommandMapListWindow;
 inline constexpr int kCmdFirstMapName = 21004;
 // Display
 inline constexpr int kCmdHomeView = 8100;

@@ -15,10 +15,10 @@ namespace korvane {
 
 namespace {
 
-// The manual send commands of the Settings and TNC Commands menus (3504
-// has no menu item but is a command all the same).
+// The manual send commands of the Settings and TNC Commands menus (the
+// quiet weather send has no menu item but is a command all the same).
 constexpr int kTransmitCommands[] = {kCmdSendPositionNow, kCmdSendQuery,      kCmdSendWeather,   kCmdSendWxQueryNow,
-                                     kCmdSendPosition,    kCmdSendObjects,    kCmdSendGridSquare, 3504,
+                                     kCmdSendPosition,    kCmdSendObjects,    kCmdSendGridSquare, kCmdSendWeatherQuietly,
                                      kCmdSendRdfReport,   kCmdSendAprsQuery,  kCmdSendWxQuery};
 
 constexpr int kTncCommands[] = {kCmdHfReinitialise,      kCmdVhfReinitialise,       kCmdHfExitKiss,
