@@ -60,9 +60,8 @@ MapView WorldView(const MapInfo& info) {
 void FillStations(StationTable& table, int count) {
   std::mt19937 random(42);
   std::uniform_real_distribution<double> lat(-50, 70), lon(-170, 175);
-  char call[16];
   for (int i = 0; i < count; ++i) {
-    std::snprintf(call, sizeof call, "K%dXX-%d", i, i % 16);
+    const std::string call = "K" + std::to_string(i) + "XX-" + std::to_string(i % 16);
     const int index = table.Claim(call);
     if (index < 0) break;
     Station& s = table[index];
