@@ -98,7 +98,7 @@ int ReceiveMessageField(ReceptionContext& context, const ReceivedMessage& messag
   if (isNew) {
     FillNewRecord(context, r, message, parsed);
     CountMessageHeard(context, message.source);
-  } else if (toMe && heard) {
+  } else if (toMe && heard && !r.number.empty()) {
     r.acknowledgementPending = true;
   }
   if (message.source != own) r.totalCount = CountUp(r.totalCount);
