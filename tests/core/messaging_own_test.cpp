@@ -118,8 +118,11 @@ TEST_F(OwnMessagesTest, KindsNumbersAndRefusals) {
     EXPECT_EQ(r.kind, row.kind);
     EXPECT_EQ(r.sender, "N0CALL");
     EXPECT_TRUE(r.outgoing);
-    if (row.number) EXPECT_EQ(r.number, *row.number);
-    else EXPECT_EQ(r.number.size(), 3u);
+    if (row.number) {
+      EXPECT_EQ(r.number, *row.number);
+    } else {
+      EXPECT_EQ(r.number.size(), 3u);
+    }
   }
   EXPECT_EQ(m.record(0).addressee, "KB1ABC") << "own addressees are upper-cased";
 
