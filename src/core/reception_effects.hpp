@@ -20,6 +20,8 @@ namespace sound_event {
 inline constexpr int kStationMoved = 1000;
 inline constexpr int kTncConnected = 1001;
 inline constexpr int kNewStation = 1002;
+inline constexpr int kNewMessage = 3000;
+inline constexpr int kNewBulletin = 3001;
 inline constexpr int kSelectiveQuery = 6000;
 inline constexpr int kLowTempAlarm = 6001;
 inline constexpr int kHiTempAlarm = 6002;
@@ -62,6 +64,21 @@ class ReceptionEffects {
   virtual void OpenMapCentredOn(int /*stationIndex*/, InternalPoint /*point*/) {}
   // Mark the area of a "?APRS?" area query on the maps.
   virtual void MarkQueriedArea(InternalPoint /*centre*/, std::int32_t /*radiusMiles*/) {}
+
+  // Messaging. The system beep.
+  virtual void Beep() {}
+  // One record of the message table changed: the message list window
+  // refreshes its row when it is open.
+  virtual void MessageRecordChanged(int /*messageIndex*/) {}
+  // Records of the message table moved or went (compaction, the drop of the
+  // four oldest, Clear Messages): the message list window rebuilds its lines.
+  virtual void MessageTableRebuilt() {}
+  // A new message to the own callsign: open the message list window or bring
+  // it to the front, and refresh it.
+  virtual void ShowMessageList() {}
+  // The "Message Logging" log (written only while it is open): a message
+  // heard on a port, its source and the information field as received.
+  virtual void LogMessage(std::string_view /*source*/, std::string_view /*messageField*/) {}
 };
 
 // Effects that go nowhere (the decode tool, benchmarks).

@@ -14,6 +14,24 @@ namespace korvane {
 
 enum class Switch : std::uint8_t { Off = 0, On = 1 };
 
+inline constexpr std::size_t kAutoAnswerTextLength = 59;
+
+// The values messaging reads.
+struct MessageSettings {
+  // Sound event 3000 for a new message to the own callsign (else the beep).
+  Switch announceNewMail = Switch::Off;
+  // Sound event 3001 for a new bulletin, for a new announcement.
+  Switch announceBulletins = Switch::Off;
+  Switch announceAnnouncements = Switch::Off;
+  // Answer every new message to the own callsign with "AA:" and this text.
+  Switch autoAnswer = Switch::Off;
+  std::string autoAnswerText;
+  // Retry limit of own numbered messages (2 to 24).
+  std::int32_t messageRetries = 5;
+  // The weather-service messaging switch: own "NWS-" messages are refused while off.
+  Switch weatherServiceMessaging = Switch::Off;
+};
+
 // Defaults are those of a fresh settings record.
 struct ReceptionSettings {
   // The operator's own callsign (own-packet check) and fixed position.
@@ -57,6 +75,8 @@ struct ReceptionSettings {
 
   // The own status text (the "?APRS?" message queries answer with it).
   std::string ownStatusText;
+
+  MessageSettings messaging;
 
   // SSID-to-symbol table: symbol code per source SSID 0..15 (table "/").
   std::array<char, 16> ssidSymbols{{'.', 'a', 'U', 'f', 'b', 'Y', 'X', '\'', 's', '>', '<',

@@ -5,7 +5,7 @@
 namespace korvane {
 
 ReceptionState::ReceptionState(const ReceptionCapacities& capacities)
-    : stations(capacities.stations), history(capacities.packetHistoryBytes) {}
+    : stations(capacities.stations), history(capacities.packetHistoryBytes), messages(capacities.messages) {}
 
 void ReceptionState::RefreshClock(Clock& clock) {
   now = clock.CurrentSeconds();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/messaging/message_table.hpp"
 #include "core/not_decoded.hpp"
 #include "core/packet_history.hpp"
 #include "core/reception_effects.hpp"
@@ -20,10 +21,13 @@ namespace korvane {
 
 class ExternalReaders;
 struct LineOutcome;
+class MessageHandOffs;
+class OutgoingReports;
 
 struct ReceptionCapacities {
   std::size_t stations = kDefaultStationCapacity;
   std::size_t packetHistoryBytes = kDefaultPacketHistoryBytes;
+  std::size_t messages = kDefaultMessageCapacity;
 };
 
 // Per TNC port ("1" and "2"): prompt lines seen and the connected flag.
@@ -64,6 +68,8 @@ class ReceptionState {
   ReceptionSettings settings;
   StationTable stations;
   PacketHistory history;
+  // Every message heard and composed here.
+  MessageTable messages;
   std::array<TncPortCounters, 2> tncPorts{};  // [0] port "1", [1] port "2"
   RequestFlags positionNow;
   RequestFlags weatherNow;
@@ -101,6 +107,11 @@ struct ReceptionContext {
   ExternalReaders* readers = nullptr;
   // When set, each line's outcome is written here (the decode tool).
   LineOutcome* outcome = nullptr;
+  // What must go on the air now (acknowledgements, own messages, query
+  // answers); null sends nothing.
+  OutgoingReports* outgoing = nullptr;
+  // Received weather-service alerts and radiogram lines; null drops them.
+  MessageHandOffs* messageHandOffs = nullptr;
 };
 
 }  // namespace korvane
