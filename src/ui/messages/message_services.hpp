@@ -1,0 +1,70 @@
+// What the message list window and the message dialogs share for the whole
+// run: the list services, the messaging actions of the rest of the program,
+// the Qt dialogs that the list and the menus open, the composer's memory
+// between dialogs and the messages the operator cancelled.
+//
+// The application owns one MessageServices; the message list window holds
+// a reference. Each action and dialog may be absent (tests, or a piece not
+// wired): the list then beeps.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/cwindow.hpp"
+#include "ui/lists/list_services.hpp"
+#include "ui/messages/message_cancellations.hpp"
+#include "ui/messages/message_composer_actions.hpp"
+
+namespace korvane {
+
+// What the message list's keys start on the messaging side.
+class MessageListActions {
+ public:
+  virtual ~MessageListActions() = default;
+  // "N": the message send of the transmit side for an own record, now.
+  // Returns whether it went.
+  virtual bool SendMessageNow(int messageIndex) = 0;
+  // The head of a held queue was cancelled or acknowledged by hand: the
+  // next message to that callsign is released and sent.
+  virtual void ReleaseNextMessage(std::string_view callsign) = 0;
+};
+
+// The composer's memory between dialogs: the remembered addressee and text,
+// set by what opens the composer and cleared after every send, and the
+// station it was opened for.
+inline constexpr std::size_t kRememberedAddresseeBytes = 31;
+struct ComposerMemory {
+  std::string addressee;
+  std::string text;
+  int stationIndex = -1;
+};
+
+struct MessageServices {
+  explicit MessageServices(ListServices& listServices) : lists(listServices) {}
+  MessageServices(const MessageServices&) = delete;
+  MessageServices& operator=(const MessageServices&) = delete;
+
+  ListServices& lists;
+  MessageComposerActions* composer = nullptr;
+  MessageListActions* listActions = nullptr;
+  // The modal "New Message Dialog" over `memory`, and the modal
+  // "Message Auto Answer" dialog.
+  std::function<void()> runComposer;
+  std::function<void()> runAutoAnswer;
+  // The station selected in a map window (-1 when none): the composer's
+  // addressee when it is opened from a map.
+  std::function<int(const CWindow&)> selectedStationOfMap;
+
+  ComposerMemory memory;
+  CancelledMessages cancelled;
+
+  MessageTable* table() const { return lists.reception != nullptr ? &lists.reception->messages : nullptr; }
+  std::string_view ownCallsign() const {
+    return lists.reception != nullptr ? std::string_view(lists.reception->settings.ownCallsign) : std::string_view();
+  }
+  void Beep() const { lists.windows.Beep(); }
+};
+
+}  // namespace korvane
