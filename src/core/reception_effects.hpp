@@ -76,9 +76,9 @@ class ReceptionEffects {
   // A new message to the own callsign: open the message list window or bring
   // it to the front, and refresh it.
   virtual void ShowMessageList() {}
-  // The "Message Logging" log: a message heard on a port is written only while it is open.
-  virtual bool MessageLogOpen() { return false; }
-  virtual void WriteMessageLog(std::string_view /*line*/) {}
+  // The "Message Logging" log (written only while it is open): a message
+  // heard on a port, its source and the information field as received.
+  virtual void LogMessage(std::string_view /*source*/, std::string_view /*messageField*/) {}
 };
 
 // Effects that go nowhere (the decode tool, benchmarks).

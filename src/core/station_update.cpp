@@ -5,6 +5,7 @@
 #include "core/coordinates.hpp"
 #include "core/decoder_handoffs.hpp"
 #include "core/external_readers.hpp"
+#include "core/messaging/own_messages.hpp"
 #include "core/mic_e.hpp"
 #include "core/position_text.hpp"
 #include "core/standard_reports.hpp"
@@ -305,6 +306,7 @@ void ApplyReportToStation(PacketContext& packet) {
   if (r.redrawFlag) packet.effects().RedrawStationOnMaps(packet.stationIndex);  // 7
   if (packet.fromPort == FromPort::TncPort && station.messagesPending > 0) {
     packet.effects().CheckMessageResend(packet.stationIndex);
+    ResendOnHearing(packet.reception, packet.stationIndex);
   }
 }
 

@@ -22,6 +22,12 @@ std::string MessageLine(std::string_view addressee, std::string_view text, std::
   return FitReportLine(AddresseeField(addressee), SanitiseAirText(text), tail);
 }
 
+std::string ReplyAckMessageLine(std::string_view addressee, std::string_view text, std::string_view number,
+                                std::string_view ackedNumber) {
+  const std::string tail = "{" + SanitiseAirText(number) + "}" + SanitiseAirText(ackedNumber);
+  return FitReportLine(AddresseeField(addressee), SanitiseAirText(text), tail);
+}
+
 std::string AcknowledgementLine(std::string_view sender, std::string_view number) {
   return FitReportLine(AddresseeField(sender) + "ack", SanitiseAirText(number));
 }

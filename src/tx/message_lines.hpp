@@ -17,6 +17,15 @@ inline constexpr std::size_t kAddresseeLength = 9;
 // the line limit, the addressee and number never.
 std::string MessageLine(std::string_view addressee, std::string_view text, std::string_view number);
 
+// «:N0CALL   :hello{12}AB» and the carriage return: the message line with
+// the number in the reply-ack form, "{", the number, "}" and the number of
+// the addressee's message that this one acknowledges (empty when none:
+// «:N0CALL   :hello{12}»). The "}" tells the addressee that we take
+// reply-acks; stations without them acknowledge «ack12}», which we read
+// as 12.
+std::string ReplyAckMessageLine(std::string_view addressee, std::string_view text, std::string_view number,
+                                std::string_view ackedNumber);
+
 // «:N0CALL   :ack12» and the carriage return: ":", the sender of the
 // acknowledged message cut and padded to 9, ":", "ack" and its number, both
 // without control bytes or stream switches.

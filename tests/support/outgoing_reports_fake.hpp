@@ -1,4 +1,5 @@
-// A recording OutgoingReports: tests assert what the query answers sent.
+// A recording OutgoingReports: tests assert what the query answers, the
+// acknowledgements and the message sends asked for.
 #pragma once
 
 #include <string>
@@ -23,10 +24,17 @@ class RecordingOutgoingReports final : public OutgoingReports {
   void SendOwnObject(int stationIndex, char portCode) override {
     objects.push_back({stationIndex, portCode});
   }
+  void SendAcknowledgement(std::string_view sender, std::string_view number, char portCode) override {
+    acknowledgements.push_back({std::string(sender), std::string(number), portCode});
+  }
+  void SendMessageRecord(int messageIndex) override { messageRecords.push_back(messageIndex); }
 
   std::vector<Message> messages;
   std::vector<char> statusPorts;
   std::vector<std::pair<int, char>> objects;
+  // Acknowledgements as (sender, number, port code), in the Message layout.
+  std::vector<Message> acknowledgements;
+  std::vector<int> messageRecords;
 };
 
 }  // namespace korvane::fakes

@@ -46,6 +46,7 @@ OnAir::OnAir(ApplicationState& state, OnAirParts parts)
       parts_(parts),
       settings_(TransmitSettingsFromRecord(state.settings, Switch::Off)),
       sources_(state, parts.ports, settings_, readings_, statusLine_),
+      messagePasses_(context_),
       context_{settings_, transmit_, state.reception, parts.receptionEffects, parts.ports, sources_,
                messagePasses_, parts.feedback, state.clock},
       outgoing_(context_) {}

@@ -13,6 +13,7 @@
 #include "core/reception_effects.hpp"
 #include "tx/alternate_path_menus.hpp"
 #include "tx/alternate_path_table.hpp"
+#include "tx/message_table_passes.hpp"
 #include "tx/transmit_context.hpp"
 #include "tx/transmit_message_passes.hpp"
 
@@ -81,7 +82,7 @@ class OnAir final : public TncSequences {
   OnAirReadings readings_;
   std::string statusLine_;
   ApplicationTransmitSources sources_;
-  NullMessagePasses messagePasses_;
+  MessageTablePasses messagePasses_;
   AlternatePathTable paths_;
   TransmitContext context_;
   TransmitOutgoingReports outgoing_;

@@ -1,6 +1,7 @@
 #include "app/on_air/transmit_outgoing_reports.hpp"
 
 #include "tx/message_lines.hpp"
+#include "tx/message_table_passes.hpp"
 #include "tx/object_report.hpp"
 #include "tx/send_line.hpp"
 #include "tx/transmit_sends.hpp"
@@ -30,5 +31,11 @@ void TransmitOutgoingReports::SendOwnObject(int stationIndex, char portCode) {
            ObjectReport(ObjectReportValuesOf(stations[stationIndex], ObjectLiveness::Live, std::nullopt), now),
            kObjectPause);
 }
+
+void TransmitOutgoingReports::SendAcknowledgement(std::string_view sender, std::string_view number, char portCode) {
+  SendLine(context_, portCode, AcknowledgementLine(sender, number), 0);
+}
+
+void TransmitOutgoingReports::SendMessageRecord(int messageIndex) { korvane::SendMessageRecord(context_, messageIndex); }
 
 }  // namespace korvane

@@ -29,6 +29,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
 
 ApplicationShell::~ApplicationShell() {
   StopErrorLogWindow();
+  startup_.receptionContext().outgoing = nullptr;
   tickWork_.SetStationOnAir(nullptr);
 }
 
@@ -50,9 +51,12 @@ bool ApplicationShell::LoadStartWindows() {
 void ApplicationShell::GoOnAir(const StationOnAirParts& parts) {
   onAir_ = std::make_unique<StationOnAir>(state_, startup_.receptionContext(), startup_.effects(), parts);
   tickWork_.SetStationOnAir(onAir_.get());
+  // Acknowledgements and own messages go out from here on.
+  startup_.receptionContext().outgoing = &onAir_->onAir().outgoing();
 }
 
 void ApplicationShell::LeaveAir() {
+  startup_.receptionContext().outgoing = nullptr;
   tickWork_.SetStationOnAir(nullptr);
   onAir_.reset();
 }

@@ -36,6 +36,12 @@ void ApplicationReceptionEffects::WriteStationLog(std::string_view line) {
   state_.logs.WriteLine(LogKind::Station, line);
 }
 
+void ApplicationReceptionEffects::Beep() { state_.beeper.Beep(); }
+
+void ApplicationReceptionEffects::LogMessage(std::string_view source, std::string_view messageField) {
+  state_.logs.LogMessage(source, messageField);
+}
+
 void ApplicationReceptionEffects::CountPacketStatistics(char portCode) {
   state_.statistics.CountPacket(portCode, state_.clock.CurrentTime());
 }
@@ -55,6 +61,13 @@ void FillReceptionSettings(ApplicationState& state) {
   r.autoFlagMacs = s.autoFlagMacs != 0 ? Switch::On : Switch::Off;
   r.autoFlagWindows = s.autoFlagWindows != 0 ? Switch::On : Switch::Off;
   r.autoFlagUnix = s.autoFlagXWindows != 0 ? Switch::On : Switch::Off;
+  MessageSettings& m = r.messaging;
+  m.announceNewMail = s.announceNewMail != 0 ? Switch::On : Switch::Off;
+  m.announceBulletins = s.announceBulletins != 0 ? Switch::On : Switch::Off;
+  m.announceAnnouncements = s.announceAnnouncements != 0 ? Switch::On : Switch::Off;
+  m.autoAnswer = s.autoAnswer != 0 ? Switch::On : Switch::Off;
+  m.autoAnswerText = s.autoAnswerText.substr(0, kAutoAnswerTextLength);
+  m.messageRetries = s.messageRetries;
   ListSettings& l = state.lists.settings;
   if (s.minFontSize > 0) l.minFontSize = s.minFontSize;
   l.metricUnits = s.metricUnits != 0;

@@ -1,6 +1,7 @@
 // The program's reception effects: what the line intake's effects do in
 // the running program (list refresh notices to the list windows, station
-// redraws to the map windows, the station log, the packet statistics).
+// redraws to the map windows, the station log, the packet statistics, the
+// message log).
 #pragma once
 
 #include <string_view>
@@ -25,6 +26,8 @@ class ApplicationReceptionEffects final : public ReceptionEffects {
   void OpenMapCentredOn(int stationIndex, InternalPoint point) override;
   void PacketHistoryAppended(std::string_view source, int stationIndex) override;
   void PacketHistoryTrimmed() override;
+  void Beep() override;
+  void LogMessage(std::string_view source, std::string_view messageField) override;
 
  private:
   ApplicationState& state_;

@@ -63,6 +63,9 @@ struct MessageRecord {
 
   // Own messages: the addressee answered with "rej": no more retries.
   bool rejected = false;
+  // Own messages: cancelled by the operator (the list's Delete key): no more
+  // retries, shown "D".
+  bool cancelled = false;
   // Heard: the sender put its number in the reply-ack form "{MM}" (or
   // "{MM}AA"), so it takes acknowledgements riding on our messages.
   bool replyAckCapable = false;
@@ -72,6 +75,10 @@ struct MessageRecord {
   MessageNumberText replyAck;
 
   bool operator==(const MessageRecord&) const = default;
+
+  // An own message that is done with: acknowledged, rejected or cancelled.
+  // Finished messages are neither retried nor resent nor released.
+  bool finished() const { return acknowledged || rejected || cancelled; }
 };
 
 // The counters of the messaging side that live as long as the table.
