@@ -9,7 +9,7 @@
 #include "ui/lists/lists_menu_commands.hpp"
 #include "ui/lists_test_support.hpp"
 #include "ui/messages/message_list.hpp"
-#include "ui/messages/message_text.hpp"
+#include "ui/messages/message_characters.hpp"
 #include "ui/messages_test_support.hpp"
 
 namespace korvane {
@@ -224,12 +224,11 @@ TEST_F(MessageListTest, ColoursAndAckTextsFollowTheRecordsState) {
       {"own bulletin", "N0CALL", "BLN2", true, K::Bulletin, false, false, false, C::Blue, "Q"},
       {"own waiting", "N0CALL", "W1AW", true, K::Numbered, false, false, false, C::Cyan, "Q"},
       {"own acknowledged", "N0CALL", "W1AW", true, K::Numbered, true, false, false, C::Green, "A"},
-      {"own cancelled", "N0CALL", "W1AW", true, K::Numbered, true, false, true, C::Magenta, "D"},
+      {"own cancelled", "N0CALL", "W1AW", true, K::Numbered, false, false, true, C::Magenta, "D"},
       {"own rejected", "N0CALL", "W1AW", true, K::Numbered, false, true, false, C::Magenta, "R"},
       {"own without number", "N0CALL", "W1AW", true, K::Unnumbered, false, false, false, C::Black, "-"},
       {"between others", "KB1ABC", "W1AW", false, K::Numbered, false, false, false, C::Black, ""},
   };
-  CancelledMessages cancelled;
   for (const auto& row : rows) {
     MessageRecord r;
     r.inUse = true;
@@ -239,12 +238,11 @@ TEST_F(MessageListTest, ColoursAndAckTextsFollowTheRecordsState) {
     r.kind = row.kind;
     r.acknowledged = row.acknowledged;
     r.rejected = row.rejected;
+    r.cancelled = row.cancelled;
     r.number = "001";
-    if (row.cancelled) cancelled.Cancel(r);
-    const MessageShowContext context{kOwnCall, &cancelled, false, false};
+    const MessageShowContext context{kOwnCall, false, false};
     EXPECT_EQ(MessageLineColour(r, context), row.colour) << row.name;
     EXPECT_EQ(MessageAckText(r, context), row.ack) << row.name;
-    cancelled.Clear();
   }
   MessageRecord held;
   held.inUse = true;
@@ -252,8 +250,8 @@ TEST_F(MessageListTest, ColoursAndAckTextsFollowTheRecordsState) {
   held.outgoing = true;
   held.held = true;
   held.acknowledgementDelay = 7;
-  EXPECT_EQ(MessageAckText(held, MessageShowContext{kOwnCall, nullptr, false, false}), "QB");
-  EXPECT_EQ(MessageAckText(held, MessageShowContext{kOwnCall, nullptr, true, false}), "QB  7");
+  EXPECT_EQ(MessageAckText(held, MessageShowContext{kOwnCall, false, false}), "QB");
+  EXPECT_EQ(MessageAckText(held, MessageShowContext{kOwnCall, true, false}), "QB  7");
 }
 
 TEST_F(MessageListTest, DrawnLinesCarryTheirColours) {
@@ -267,19 +265,19 @@ TEST_F(MessageListTest, DrawnLinesCarryTheirColours) {
   EXPECT_EQ(rows[1].cells[4], "Q");
 }
 
-// One key on one selected line.
+// One key on one selected line: an own message or a heard one, held, sent
+// three times.
 struct KeyCase {
   const char* name;
   int key;
   bool control;
   bool ownRecord;
   // Expected afterwards.
-  bool acknowledged;
+  const char* ack;  // the Ack column
   bool held;
   std::uint16_t sendCount;
-  const char* ack;  // the Ack column
   int beeps;
-  int sentNow;
+  std::size_t recordsSent;  // message sends now
   int composerRuns;
   const char* rememberedAddressee;
   const char* rememberedText;
@@ -287,20 +285,20 @@ struct KeyCase {
 
 TEST_F(MessageListTest, KeysActOnTheSelectedLines) {
   const KeyCase rows[] = {
-      {"Delete cancels an own message", list_key::kDelete, false, true, true, true, 3, "DB", 0, 0, 0, "", ""},
-      {"Backspace cancels too", list_key::kBackspace, false, true, true, true, 3, "DB", 0, 0, 0, "", ""},
-      {"Delete on a heard message beeps", list_key::kDelete, false, false, false, true, 3, "", 1, 0, 0, "", ""},
-      {"Control-B restarts", 2, true, true, false, false, 0, "Q", 0, 0, 0, "", ""},
-      {"X restarts", 'x', false, true, false, false, 0, "Q", 0, 0, 0, "", ""},
-      {"backslash restarts", '\\', false, true, false, false, 0, "Q", 0, 0, 0, "", ""},
-      {"X on a heard message beeps", 'X', false, false, false, true, 3, "", 1, 0, 0, "", ""},
-      {"= acknowledges by hand", '=', false, true, true, false, 3, "A", 0, 0, 0, "", ""},
-      {"= on a heard message beeps", '=', false, false, false, true, 3, "", 1, 0, 0, "", ""},
-      {"N sends now", 'n', false, true, false, true, 3, "QB", 0, 1, 0, "", ""},
-      {"N on a heard message beeps", 'N', false, false, false, true, 3, "", 1, 0, 0, "", ""},
-      {"R replies to the sender", 'r', false, false, false, true, 3, "", 0, 0, 1, "KB1ABC", ""},
-      {"S writes to the addressee", 'S', false, true, false, true, 3, "QB", 0, 0, 1, "W1AW", ""},
-      {"F forwards the text", 'f', false, false, false, true, 3, "", 0, 0, 1, "", "the text"},
+      {"Delete cancels an own message", list_key::kDelete, false, true, "D", false, 3, 0, 0, 0, "", ""},
+      {"Backspace cancels too", list_key::kBackspace, false, true, "D", false, 3, 0, 0, 0, "", ""},
+      {"Delete on a heard message beeps", list_key::kDelete, false, false, "", true, 3, 1, 0, 0, "", ""},
+      {"Control-B restarts", 2, true, true, "Q", false, 0, 0, 0, 0, "", ""},
+      {"X restarts", 'x', false, true, "Q", false, 0, 0, 0, 0, "", ""},
+      {"backslash restarts", '\\', false, true, "Q", false, 0, 0, 0, 0, "", ""},
+      {"X on a heard message beeps", 'X', false, false, "", true, 3, 1, 0, 0, "", ""},
+      {"= acknowledges by hand", '=', false, true, "A", false, 3, 0, 0, 0, "", ""},
+      {"= on a heard message beeps", '=', false, false, "", true, 3, 1, 0, 0, "", ""},
+      {"N sends now", 'n', false, true, "QB", true, 3, 0, 1, 0, "", ""},
+      {"N on a heard message beeps", 'N', false, false, "", true, 3, 1, 0, 0, "", ""},
+      {"R replies to the sender", 'r', false, false, "", true, 3, 0, 0, 1, "KB1ABC", ""},
+      {"S writes to the addressee", 'S', false, true, "QB", true, 3, 0, 0, 1, "W1AW", ""},
+      {"F forwards the text", 'f', false, false, "", true, 3, 0, 0, 1, "", "the text"},
   };
   for (const auto& row : rows) {
     MessagesRig r;
@@ -315,12 +313,11 @@ TEST_F(MessageListTest, KeysActOnTheSelectedLines) {
     EXPECT_EQ(window->DoKeyDown(row.key), KeyHandling::Handled) << row.name;
     r.env.modifiers.control = false;
     const MessageRecord& after = r.table()[index];
-    EXPECT_EQ(after.acknowledged, row.acknowledged) << row.name;
+    EXPECT_EQ(MessageAckText(after, window->messages().ShowContext()), row.ack) << row.name;
     EXPECT_EQ(after.held, row.held) << row.name;
     EXPECT_EQ(after.sendCount, row.sendCount) << row.name;
-    EXPECT_EQ(MessageAckText(after, window->messages().ShowContext()), row.ack) << row.name;
     EXPECT_EQ(r.system.beeps, row.beeps) << row.name;
-    EXPECT_EQ(static_cast<int>(r.actions.sentNow.size()), row.sentNow) << row.name;
+    EXPECT_EQ(r.outgoing.messageRecords.size(), row.recordsSent) << row.name;
     EXPECT_EQ(r.composerRuns, row.composerRuns) << row.name;
     if (row.composerRuns > 0) {
       EXPECT_EQ(r.messages.memory.addressee, row.rememberedAddressee) << row.name;
@@ -364,22 +361,22 @@ TEST_F(MessageListTest, CancellingOrAcknowledgingTheHeadOfAHeldQueueReleasesTheN
   rig.table()[2].held = true;
   CMessageListWindow* window = rig.OpenList();
   MessageListView& view = window->messages();
-  // Cancelling a held message does not release anything.
+  // Cancelling a held message releases nothing.
   view.SelectLine(LineOf(view, "third"), ClearOthers::Yes);
   Press(*window, list_key::kDelete);
-  EXPECT_TRUE(rig.actions.released.empty());
-  // Cancelling the head does.
+  EXPECT_TRUE(rig.outgoing.messageRecords.empty());
+  // Cancelling the head sends the next one at once.
   view.SelectLine(LineOf(view, "first"), ClearOthers::Yes);
   Press(*window, list_key::kDelete);
-  EXPECT_EQ(rig.actions.released, (std::vector<std::string>{"W1AW"}));
-  // The messaging side released the second; its hand acknowledgement releases
-  // nothing more, the third being cancelled.
-  rig.table()[1].held = false;
+  EXPECT_EQ(rig.outgoing.messageRecords, (std::vector<int>{1}));
+  EXPECT_FALSE(rig.table()[1].held);
+  // Acknowledging that one by hand releases nothing more: the third is cancelled.
   view.SelectLine(LineOf(view, "second"), ClearOthers::Yes);
   Press(*window, '=');
-  EXPECT_EQ(rig.actions.released.size(), 1u);
+  EXPECT_EQ(rig.outgoing.messageRecords.size(), 1u);
   EXPECT_EQ(MessageAckText(rig.table()[0], view.ShowContext()), "D");
   EXPECT_EQ(MessageAckText(rig.table()[1], view.ShowContext()), "A");
+  EXPECT_EQ(MessageAckText(rig.table()[2], view.ShowContext()), "D");
 }
 
 TEST_F(MessageListTest, RestartingACancelledMessageShowsItWaitingAgain) {
@@ -390,7 +387,7 @@ TEST_F(MessageListTest, RestartingACancelledMessageShowsItWaitingAgain) {
   EXPECT_EQ(Draw(*window)[0].colour, TextPaletteColour(static_cast<int>(TextColour::Magenta)));
   EXPECT_EQ(Draw(*window)[0].cells[4], "D");
   Press(*window, 'x');
-  EXPECT_FALSE(rig.table()[0].acknowledged);
+  EXPECT_FALSE(rig.table()[0].cancelled);
   EXPECT_EQ(Draw(*window)[0].cells[4], "Q");
   EXPECT_EQ(Draw(*window)[0].colour, TextPaletteColour(static_cast<int>(TextColour::Cyan)));
 }

@@ -1,7 +1,8 @@
-// Fakes for the message window tests: messaging actions that record what the
-// list and the composer hand over, and a rig with a reception state, a fake
-// window system and the message services, with helpers that put records
-// into the message table the way the messaging side leaves them.
+// Fakes for the message window tests: the ports, settings and auto-answer
+// of the rest of the program, and a rig with a reception context whose
+// outgoing reports record what goes on the air, a fake window system and the
+// message services, with helpers that put records into the message table
+// the way the messaging side leaves them.
 #pragma once
 
 #include <string>
@@ -9,17 +10,16 @@
 
 #include "support/core_fakes.hpp"
 #include "support/fake_window_system.hpp"
+#include "support/outgoing_reports_fake.hpp"
 #include "ui/messages/message_list.hpp"
 #include "ui/messages/message_services.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane::testing_messages {
 
-class RecordingMessagingActions final : public MessageComposerActions, public MessageListActions {
+class RecordingComposerActions final : public MessageComposerActions {
  public:
   MessagePorts Ports() const override { return ports; }
-  std::string PeekMessageNumber() const override { return number; }
-  void SendMessage(const ComposedMessage& message) override { sent.push_back(message); }
   ComposerSettings Settings() const override { return settings; }
   AutoAnswerSettings AutoAnswer() const override { return autoAnswer; }
   void SetAutoAnswerSwitch(bool on) override {
@@ -27,20 +27,11 @@ class RecordingMessagingActions final : public MessageComposerActions, public Me
     switches.push_back(on);
   }
   void SetAutoAnswerText(std::string_view text) override { autoAnswer.text = std::string(text); }
-  bool SendMessageNow(int messageIndex) override {
-    sentNow.push_back(messageIndex);
-    return true;
-  }
-  void ReleaseNextMessage(std::string_view callsign) override { released.emplace_back(callsign); }
 
   MessagePorts ports;
-  std::string number = "042";
   ComposerSettings settings;
   AutoAnswerSettings autoAnswer;
-  std::vector<ComposedMessage> sent;
   std::vector<bool> switches;
-  std::vector<int> sentNow;
-  std::vector<std::string> released;
 };
 
 inline constexpr std::string_view kOwnCall = "N0CALL";
@@ -57,8 +48,9 @@ class MessagesRig {
     lists.reception = &rig.state;
     lists.receptionEffects = &rig.effects;
     lists.clock = &rig.clock;
+    rig.context.outgoing = &outgoing;
+    messages.messaging = &rig.context;
     messages.composer = &actions;
-    messages.listActions = &actions;
     messages.runComposer = [this] { ++composerRuns; };
     messages.runAutoAnswer = [this] { ++autoAnswerRuns; };
   }
@@ -117,7 +109,8 @@ class MessagesRig {
   testing::FakeWindowSystem system;
   ListServices lists;
   MessageServices messages;
-  RecordingMessagingActions actions;
+  fakes::RecordingOutgoingReports outgoing;
+  RecordingComposerActions actions;
   int composerRuns = 0;
   int autoAnswerRuns = 0;
 };

@@ -1,6 +1,6 @@
 #include "ui/messages/auto_answer_dialog.hpp"
 
-#include "ui/messages/message_text.hpp"
+#include "core/messaging/message_text.hpp"
 
 namespace korvane {
 
@@ -8,7 +8,7 @@ AutoAnswerDialogModel::AutoAnswerDialogModel(MessageComposerActions& actions) : 
   const AutoAnswerSettings now = actions_.AutoAnswer();
   enabledAtOpening_ = now.enabled;
   enabled_ = now.enabled;
-  text_ = std::string(CutAtCharacter(now.text, kAutoAnswerTextBytes));
+  text_ = std::string(CutUtf8(now.text, kAutoAnswerTextLength));
 }
 
 void AutoAnswerDialogModel::SetEnabled(bool on) {
@@ -16,7 +16,7 @@ void AutoAnswerDialogModel::SetEnabled(bool on) {
   actions_.SetAutoAnswerSwitch(on);
 }
 
-void AutoAnswerDialogModel::SetText(std::string_view text) { text_ = std::string(CutAtCharacter(text, kAutoAnswerTextBytes)); }
+void AutoAnswerDialogModel::SetText(std::string_view text) { text_ = std::string(CutUtf8(text, kAutoAnswerTextLength)); }
 
 void AutoAnswerDialogModel::Accept() { actions_.SetAutoAnswerText(text_); }
 

@@ -6,7 +6,9 @@
 #include "ui/lists/list_text_export.hpp"
 #include "ui/lists/lists_menu_commands.hpp"
 #include "ui/lists/station_list_format.hpp"
-#include "ui/messages/message_text.hpp"
+#include "core/messaging/message_commands.hpp"
+#include "core/messaging/message_text.hpp"
+#include "ui/messages/message_characters.hpp"
 #include "ui/messages/new_message_dialog.hpp"
 #include "ui/program_error.hpp"
 #include "ui/window_kinds.hpp"
@@ -56,15 +58,6 @@ char KeyAction(const KeyPress& key) {
     case kForwardKey: return c;
     default: return 0;
   }
-}
-
-// The byte offsets of a text's characters, and its end.
-std::vector<std::size_t> CharacterStarts(std::string_view text) {
-  const bool utf8 = IsUtf8(text);
-  std::vector<std::size_t> starts;
-  for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at, utf8)) starts.push_back(at);
-  starts.push_back(text.size());
-  return starts;
 }
 
 // A text longer than 35 characters on two lines: the first space from the
@@ -120,7 +113,6 @@ const MessageRecord* MessageListView::RecordOfLine(std::int32_t line) const {
 MessageShowContext MessageListView::ShowContext() const {
   MessageShowContext context;
   context.ownCallsign = services_.ownCallsign();
-  context.cancelled = &services_.cancelled;
   context.showDelays = showDelays_;
   context.bandShown = services_.composer != nullptr && services_.composer->Ports().SeveralWaysOut();
   return context;
@@ -320,29 +312,14 @@ void MessageListView::ToggleAutoScroll() {
 // ---- Keys ----
 
 void MessageListView::OpenComposerWith(std::string_view addressee, std::string_view text) {
-  services_.memory.addressee = std::string(CutAtCharacter(addressee, kRememberedAddresseeBytes));
-  services_.memory.text = std::string(CutAtCharacter(text, kComposerTextBytes));
+  services_.memory.addressee = std::string(CutUtf8(addressee, kRememberedAddresseeBytes));
+  services_.memory.text = std::string(CutUtf8(text, kMessageTextLength));
   OpenMessageComposer(services_, kNoStation);
-}
-
-void MessageListView::ReleaseIfHeadOfQueue(const MessageRecord& before, std::string_view addressee) {
-  // Only a message that was on the air (not itself held) heads a queue; its
-  // queue goes on when the first message still waiting to that callsign is
-  // a held one.
-  if (before.held || before.acknowledged || services_.listActions == nullptr) return;
-  const MessageTable* table = Table();
-  for (const MessageRecord& r : *table) {
-    if (!r.outgoing || r.acknowledged || r.kind == MessageKind::Unnumbered || r.addressee.view() != addressee) {
-      continue;
-    }
-    if (r.held) services_.listActions->ReleaseNextMessage(addressee);
-    return;
-  }
 }
 
 void MessageListView::ApplyKey(char action, bool& stop) {
   MessageTable* table = Table();
-  const std::string_view own = services_.ownCallsign();
+  ReceptionContext* messaging = services_.messaging;
   for (std::int32_t i = 0; i < lines().lineCount() && !stop; ++i) {
     if (!lines().line(i).selected) continue;
     const std::int32_t index = lines().line(i).record;
@@ -350,56 +327,20 @@ void MessageListView::ApplyKey(char action, bool& stop) {
       effects().Beep();
       continue;
     }
-    MessageRecord& r = (*table)[index];
     lines().line(i).changed = true;
-    const bool own_record = IsOwnMessage(r, own);
+    // The messaging side refuses anything but an own message in use.
+    bool done = false;
     switch (action) {
-      case kCancelKey: {
-        if (!own_record) {
-          effects().Beep();
-          break;
-        }
-        const MessageRecord before = r;
-        r.acknowledged = true;
-        services_.cancelled.Cancel(r);
-        ReleaseIfHeadOfQueue(before, r.addressee.view());
-        break;
-      }
-      case kRestartKey:
-        if (!own_record) {
-          effects().Beep();
-          break;
-        }
-        services_.cancelled.Restore(r);
-        r.acknowledged = false;
-        r.rejected = false;
-        r.held = false;
-        r.sendCount = 0;
-        break;
-      case kHandAckKey: {
-        if (!own_record) {
-          effects().Beep();
-          break;
-        }
-        const MessageRecord before = r;
-        services_.cancelled.Restore(r);
-        r.acknowledged = true;
-        r.held = false;
-        ReleaseIfHeadOfQueue(before, r.addressee.view());
-        break;
-      }
-      case kSendNowKey:
-        if (!own_record || services_.listActions == nullptr || !services_.listActions->SendMessageNow(index)) {
-          effects().Beep();
-        }
-        break;
+      case kCancelKey: done = messaging != nullptr && CancelMessage(*messaging, index); break;
+      case kRestartKey: done = messaging != nullptr && RestartMessage(*messaging, index); break;
+      case kHandAckKey: done = messaging != nullptr && AcknowledgeMessageByHand(*messaging, index); break;
+      case kSendNowKey: done = messaging != nullptr && SendMessageNow(*messaging, index); break;
       case kReplyKey:
       case kSendToKey:
       case kForwardKey: {
-        if (!r.inUse) {
-          effects().Beep();
-          break;
-        }
+        const MessageRecord& r = (*table)[index];
+        if (!r.inUse) break;
+        done = true;
         stop = true;
         const MessageRecord copy = r;
         if (action == kReplyKey) OpenComposerWith(copy.sender.view(), {});
@@ -409,6 +350,7 @@ void MessageListView::ApplyKey(char action, bool& stop) {
       }
       default: break;
     }
+    if (!done) effects().Beep();
   }
 }
 

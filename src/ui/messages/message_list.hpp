@@ -1,7 +1,8 @@
 // The "Message List" window (CMessageListWindow): every record of the message
 // table as a line, filtered by six header buttons, coloured by its state,
 // sortable by column, with single keys that cancel, restart, acknowledge by
-// hand, resend, reply to and forward messages.
+// hand, resend, reply to and forward messages (the messaging side's
+// message commands do the changes).
 //
 // Lines hold message record indices, never pointers. Records move when the
 // table is compacted or its four oldest records are dropped, so the list
@@ -104,7 +105,6 @@ class MessageListView final : public ListView {
   bool Stale() const;
   void ApplyKey(char action, bool& stop);
   void OpenComposerWith(std::string_view addressee, std::string_view text);
-  void ReleaseIfHeadOfQueue(const MessageRecord& before, std::string_view addressee);
 
   MessageServices& services_;
   MessageFilter filter_ = MessageFilter::All;

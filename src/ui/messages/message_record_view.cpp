@@ -8,16 +8,12 @@ bool IsOwnMessage(const MessageRecord& record, std::string_view ownCallsign) {
   return record.inUse && !ownCallsign.empty() && record.sender.view() == ownCallsign;
 }
 
-bool IsCancelledMessage(const MessageRecord& record, const MessageShowContext& context) {
-  return context.cancelled != nullptr && context.cancelled->IsCancelled(record);
-}
-
 TextColour MessageLineColour(const MessageRecord& record, const MessageShowContext& context) {
   const std::string_view addressee = record.addressee.view();
   if (!context.ownCallsign.empty() && addressee == context.ownCallsign) return TextColour::Red;
   if (addressee.starts_with("BLN") || addressee.starts_with("NWS-")) return TextColour::Blue;
   if (record.outgoing && record.kind != MessageKind::Unnumbered) {
-    if (IsCancelledMessage(record, context) || (record.rejected && !record.acknowledged)) return TextColour::Magenta;
+    if (record.cancelled || (record.rejected && !record.acknowledged)) return TextColour::Magenta;
     return record.acknowledged ? TextColour::Green : TextColour::Cyan;
   }
   return TextColour::Black;
@@ -27,7 +23,7 @@ std::string MessageAckText(const MessageRecord& record, const MessageShowContext
   if (record.kind == MessageKind::Unnumbered) return "-";
   if (!IsOwnMessage(record, context.ownCallsign)) return {};
   std::string text;
-  if (IsCancelledMessage(record, context)) {
+  if (record.cancelled) {
     text = "D";
   } else if (record.acknowledged) {
     text = "A";

@@ -8,21 +8,18 @@
 
 #include "core/messaging/message_table.hpp"
 #include "platform/palette.hpp"
-#include "ui/messages/message_cancellations.hpp"
 
 namespace korvane {
 
 // What the texts of a record depend on besides the record.
 struct MessageShowContext {
   std::string_view ownCallsign;
-  const CancelledMessages* cancelled = nullptr;
   bool showDelays = false;  // the Ack column also shows the acknowledgement delay
   bool bandShown = false;   // the "Band" column shows the port code
 };
 
 // An own record: its sender is the own callsign (what the keys act on).
 bool IsOwnMessage(const MessageRecord& record, std::string_view ownCallsign);
-bool IsCancelledMessage(const MessageRecord& record, const MessageShowContext& context);
 
 // Addressed to the own callsign: red; a bulletin, announcement or
 // weather-service addressee: blue; an own message other than one without

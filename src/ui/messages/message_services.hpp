@@ -1,11 +1,12 @@
 // What the message list window and the message dialogs share for the whole
-// run: the list services, the messaging actions of the rest of the program,
-// the Qt dialogs that the list and the menus open, the composer's memory
-// between dialogs and the messages the operator cancelled.
+// run: the list services, the reception context through which the
+// messaging entries send and change records, the ports and settings of the
+// rest of the program, the Qt dialogs that the list and the menus open, and
+// the composer's memory between dialogs.
 //
 // The application owns one MessageServices; the message list window holds
-// a reference. Each action and dialog may be absent (tests, or a piece not
-// wired): the list then beeps.
+// a reference. Each part may be absent (tests, or a piece not wired): what
+// needs it then beeps.
 #pragma once
 
 #include <functional>
@@ -14,22 +15,9 @@
 
 #include "ui/cwindow.hpp"
 #include "ui/lists/list_services.hpp"
-#include "ui/messages/message_cancellations.hpp"
 #include "ui/messages/message_composer_actions.hpp"
 
 namespace korvane {
-
-// What the message list's keys start on the messaging side.
-class MessageListActions {
- public:
-  virtual ~MessageListActions() = default;
-  // "N": the message send of the transmit side for an own record, now.
-  // Returns whether it went.
-  virtual bool SendMessageNow(int messageIndex) = 0;
-  // The head of a held queue was cancelled or acknowledged by hand: the
-  // next message to that callsign is released and sent.
-  virtual void ReleaseNextMessage(std::string_view callsign) = 0;
-};
 
 // The composer's memory between dialogs: the remembered addressee and text,
 // set by what opens the composer and cleared after every send, and the
@@ -47,8 +35,11 @@ struct MessageServices {
   MessageServices& operator=(const MessageServices&) = delete;
 
   ListServices& lists;
+  // The program's reception context: the messaging entries (send, cancel,
+  // acknowledge by hand, restart, send now) work through it, and its
+  // outgoing reports put their lines on the air.
+  ReceptionContext* messaging = nullptr;
   MessageComposerActions* composer = nullptr;
-  MessageListActions* listActions = nullptr;
   // The modal "New Message Dialog" over `memory`, and the modal
   // "Message Auto Answer" dialog.
   std::function<void()> runComposer;
@@ -58,7 +49,6 @@ struct MessageServices {
   std::function<int(const CWindow&)> selectedStationOfMap;
 
   ComposerMemory memory;
-  CancelledMessages cancelled;
 
   MessageTable* table() const { return lists.reception != nullptr ? &lists.reception->messages : nullptr; }
   std::string_view ownCallsign() const {

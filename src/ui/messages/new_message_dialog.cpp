@@ -1,10 +1,12 @@
 #include "ui/messages/new_message_dialog.hpp"
 
+#include "core/messaging/long_message.hpp"
+#include "core/messaging/message_text.hpp"
+#include "core/messaging/own_messages.hpp"
 #include "core/station_table.hpp"
 #include "ui/lists/list_window.hpp"
 #include "ui/lists/station_info.hpp"
 #include "ui/lists/station_list.hpp"
-#include "ui/messages/message_text.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -15,23 +17,6 @@ namespace {
 constexpr std::int8_t kItemBadge = badge::kObject + 1;
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20; }
-
-// The mark after "BLN" of a bulletin or announcement addressee, or 0.
-char BulletinMark(std::string_view addressee) {
-  return addressee.size() >= 4 && addressee.starts_with("BLN") ? addressee[3] : '\0';
-}
-
-// The name after a bulletin or announcement name: "BLN" and the next digit
-// (9 wraps to 1) or the next letter (Z wraps to A). Any other name stays.
-std::string NextBulletinName(std::string_view name) {
-  const char mark = BulletinMark(name);
-  std::string next(name);
-  if (mark >= '1' && mark <= '8') next[3] = static_cast<char>(mark + 1);
-  if (mark == '9' || mark == '0') next[3] = '1';
-  if (mark >= 'A' && mark <= 'Y') next[3] = static_cast<char>(mark + 1);
-  if (mark == 'Z') next[3] = 'A';
-  return next;
-}
 
 // Up to `count` characters of a setting text for "%c" fields: a C text ends
 // at its first missing character.
@@ -57,13 +42,15 @@ NewMessageDialogModel::NewMessageDialogModel(MessageServices& services, MessageC
     memory.addressee = station->callsign.str();
     memory.text.clear();
   }
-  number_ = actions_.PeekMessageNumber();
+  if (MessageCounters* counters = Counters(); counters != nullptr && services_.lists.clock != nullptr) {
+    number_ = NextMessageNumber(*counters, services_.lists.clock->CurrentSeconds(), NumberUse::Peek);
+  }
   const std::string_view own = services_.ownCallsign();
   const bool fillAddressee = !memory.addressee.empty() && memory.addressee != own;
-  addressee_ = fillAddressee ? UpperAscii(CutAtCharacter(memory.addressee, kRememberedAddresseeBytes)) : std::string();
+  addressee_ = fillAddressee ? UpperCaseAscii(CutUtf8(memory.addressee, kRememberedAddresseeBytes)) : std::string();
   CheckAddressee();
   if (!fillAddressee) info_ = std::string(kDontSendToYourself);
-  text_ = std::string(CutAtCharacter(memory.text, kComposerTextBytes));
+  text_ = std::string(CutUtf8(memory.text, kMessageTextLength));
   focus_ = fillAddressee ? ComposerFocus::Text : ComposerFocus::Addressee;
 }
 
@@ -90,7 +77,7 @@ bool NewMessageDialogModel::okEnabled() const {
 
 void NewMessageDialogModel::CheckAddressee() {
   info_.clear();
-  addressee_ = UpperAscii(addressee_);
+  addressee_ = UpperCaseAscii(addressee_);
   const Station* station = StationNamed(addressee_);
   if (station != nullptr && (station->badgeCode == badge::kObject || station->badgeCode == kItemBadge)) {
     info_ = std::string(kNoMessagesToObjects);
@@ -136,12 +123,12 @@ void NewMessageDialogModel::CheckBoxesByPortCode(char code) {
 }
 
 void NewMessageDialogModel::SetAddressee(std::string_view addressee) {
-  addressee_ = std::string(CutAtCharacter(addressee, kRememberedAddresseeBytes));
+  addressee_ = std::string(CutUtf8(addressee, kRememberedAddresseeBytes));
   CheckAddressee();
 }
 
 void NewMessageDialogModel::SetText(std::string_view text) {
-  std::string_view kept = CutAtCharacter(text, kComposerTextBytes);
+  std::string_view kept = CutUtf8(text, kMessageTextLength);
   if (!kept.empty() && IsControl(kept.back())) {
     kept.remove_suffix(1);
     focus_ = ComposerFocus::Text;
@@ -179,7 +166,7 @@ void NewMessageDialogModel::PressAnnouncement() {
 
 void NewMessageDialogModel::PressMessageToNws() {
   const ComposerSettings settings = actions_.Settings();
-  addressee_ = std::string(CutAtCharacter(settings.nearestNwsStation, kRememberedAddresseeBytes));
+  addressee_ = std::string(CutUtf8(settings.nearestNwsStation, kRememberedAddresseeBytes));
   CheckAddressee();
   // "%c%c-%c%c%c-%s ": state, county, city.
   std::string text;
@@ -187,46 +174,17 @@ void NewMessageDialogModel::PressMessageToNws() {
     text += '-';
     if (TakeCharacters(text, settings.ownCounty, 3)) {
       text += '-';
-      text += CutAtCharacter(settings.ownCity, kNwsCityLength);
+      text += CutUtf8(settings.ownCity, kNwsCityLength);
       text += ' ';
     }
   }
-  text_ = std::string(CutAtCharacter(text, kComposerTextBytes));
+  text_ = std::string(CutUtf8(text, kMessageTextLength));
   focus_ = ComposerFocus::Text;
 }
 
-int NewMessageDialogModel::FindOrAddAddressee(std::string_view addressee) {
-  ListServices& lists = services_.lists;
-  if (lists.reception == nullptr) return kNoStation;
-  int index = FindStation(lists.reception->stations, addressee);
-  if (index < 0 && lists.receptionEffects != nullptr && lists.clock != nullptr) {
-    ReceptionContext context{*lists.reception, *lists.receptionEffects, *lists.clock};
-    index = FindOrAddStation(context, addressee, FromPort::Program, '-', software_code::kNone);
-  }
-  return lists.reception->stations.ValidIndex(index) ? index : kNoStation;
-}
-
-void NewMessageDialogModel::SendPieces(std::string addressee, char portCode, int stationIndex) {
-  std::vector<std::string> pieces;
-  if (text_.size() <= kSingleMessageBytes) {
-    pieces.push_back(text_);
-  } else {
-    const Station* station = StationAt(stationIndex);
-    const bool micE = station != nullptr && station->badgeCode == badge::kMicE;
-    pieces = SplitMessageText(text_, micE ? kMicELongMessageLimits : kLongMessageLimits);
-  }
-  MessageCounters* counters = Counters();
-  const bool bulletin = BulletinMark(addressee) != '\0';
-  for (std::string& piece : pieces) {
-    actions_.SendMessage(ComposedMessage{addressee, std::move(piece), portCode, stationIndex, 0});
-    if (!bulletin || pieces.size() == 1 || counters == nullptr) continue;
-    // The pieces of a long bulletin go to consecutive names, and the
-    // Bulletin and Announcement buttons go on after the last one used.
-    addressee = NextBulletinName(addressee);
-    const char mark = BulletinMark(addressee);
-    if (mark >= '1' && mark <= '9') counters->bulletinCounter = mark - '0';
-    if (mark >= 'A' && mark <= 'Z') counters->announcementCounter = mark;
-  }
+int NewMessageDialogModel::FindOrAddAddressee(ReceptionContext& messaging, std::string_view addressee) {
+  const int index = FindOrAddStation(messaging, addressee, FromPort::Program, '-', software_code::kNone);
+  return messaging.state.stations.ValidIndex(index) ? index : kNoStation;
 }
 
 ComposerOutcome NewMessageDialogModel::Accept() {
@@ -245,23 +203,35 @@ ComposerOutcome NewMessageDialogModel::Accept() {
     portCode = 'T';
     flags |= kTcpIpMessagePort;
   }
-  const std::string addressee = UpperAscii(addressee_);
-  if (addressee.starts_with("NWS-")) {
+  const std::string addressee = UpperCaseAscii(addressee_);
+  ReceptionContext* messaging = services_.messaging;
+  if (addressee.starts_with("NWS-") || messaging == nullptr) {
     services_.Beep();
     return ComposerOutcome::Refused;
   }
   actions_.SetAutoAnswerSwitch(false);
   int stationIndex = kNoStation;
+  StationTable& stations = messaging->state.stations;
   if (!addressee.starts_with("BLN")) {
-    stationIndex = FindOrAddAddressee(addressee);
-    if (stationIndex >= 0) services_.lists.reception->stations[stationIndex].messagePortFlags = flags;
+    stationIndex = FindOrAddAddressee(*messaging, addressee);
+    if (stationIndex >= 0) stations[stationIndex].messagePortFlags = flags;
   }
-  SendPieces(addressee, portCode, stationIndex);
-  if (ReceptionState* reception = services_.lists.reception) {
-    StationTable& stations = reception->stations;
-    if (stations.ValidIndex(0) && stations[0].inUse() && stations[0].callsign == reception->settings.ownCallsign) {
-      ++stations[0].messagesHeard;
-    }
+  // A short text is one message; a longer one goes in pieces of at most 67
+  // bytes, none cut inside a character. Both wait behind the unacknowledged
+  // messages to the same station.
+  OutgoingMessage message;
+  message.addressee = addressee;
+  message.text = text_;
+  message.portCode = portCode;
+  message.stationIndex = stationIndex;
+  message.hold = MessageHold::BehindPending;
+  if (text_.size() <= kSingleMessageBytes) {
+    SendMessage(*messaging, message);
+  } else {
+    SendLongMessage(*messaging, message);
+  }
+  if (stations.ValidIndex(0) && stations[0].inUse() && stations[0].callsign == messaging->state.settings.ownCallsign) {
+    ++stations[0].messagesHeard;
   }
   services_.memory.addressee.clear();
   services_.memory.text.clear();
@@ -283,7 +253,7 @@ int SelectedStationOfActiveWindow(const MessageServices& services) {
 }
 
 void OpenMessageComposer(MessageServices& services, int stationIndex) {
-  if (services.composer == nullptr || !services.runComposer || services.table() == nullptr) {
+  if (services.composer == nullptr || services.messaging == nullptr || !services.runComposer) {
     services.Beep();
     return;
   }

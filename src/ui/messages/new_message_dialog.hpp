@@ -2,9 +2,9 @@
 // number to come, the three port boxes, the bulletin, announcement and
 // weather-service shortcuts, and what OK hands to the messaging side.
 //
-// Texts are bytes. What OK sends is never more than 67 bytes of text per
-// message and never ends in part of a character: a text of up to 45 bytes
-// goes as one message, a longer one as the pieces of SplitMessageText.
+// Texts are bytes. OK hands a text of up to 45 bytes to the messaging side's
+// SendMessage as one message and a longer one to SendLongMessage, whose
+// pieces hold at most 67 bytes and never end in part of a character.
 #pragma once
 
 #include <array>
@@ -106,8 +106,7 @@ class NewMessageDialogModel {
   const Station* StationAt(int index) const;
   const Station* StationNamed(std::string_view callsign) const;
   MessageCounters* Counters() const;
-  int FindOrAddAddressee(std::string_view addressee);
-  void SendPieces(std::string addressee, char portCode, int stationIndex);
+  static int FindOrAddAddressee(ReceptionContext& messaging, std::string_view addressee);
 
   MessageServices& services_;
   MessageComposerActions& actions_;
