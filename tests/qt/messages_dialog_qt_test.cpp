@@ -242,6 +242,25 @@ TEST_F(MessageCommandsQt, NewMessageMessageListAndClearMessagesWorkInTheProgram)
     EXPECT_EQ(list->lines().lineCount(), 1);
     EXPECT_EQ(state.commands.IsChecked(kCmdMessageList), true);
 
+    // A window configuration opens the same window.
+    ASSERT_TRUE(shell.openers().openList);
+    EXPECT_EQ(FindMessageList(state.lists), &static_cast<CMessageListWindow*>(shell.openers().openList(kSubMessageList))->messages());
+
+    // A station list's "Send APRS message to station" opens the composer for its station.
+    const int w1aw = FindStation(state.reception.stations, "W1AW");
+    ASSERT_GE(w1aw, 0) << "the addressee got a Station record";
+    QString shownAddressee;
+    QTimer::singleShot(0, [&shownAddressee] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      shownAddressee = Item<QLineEdit>(*dialog, 3)->text();
+      Item<QPushButton>(*dialog, 2)->click();
+    });
+    ASSERT_NE(state.lists.actions, nullptr);
+    EXPECT_TRUE(state.lists.actions->OpenMessageComposer(w1aw));
+    EXPECT_EQ(shownAddressee, "W1AW");
+    EXPECT_EQ(state.reception.messages.FirstFree(), 1u) << "Cancel sends nothing";
+
     ASSERT_TRUE(state.commands.Dispatch(kCmdClearMessages));
     EXPECT_EQ(state.reception.messages.FirstFree(), 0u);
     EXPECT_EQ(list->lines().lineCount(), 0);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/application_state.hpp"
+#include "app/map_windows/map_window.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/startup/application_shell.hpp"
 #include "core/messaging/message_commands.hpp"
@@ -68,8 +69,41 @@ void ShellComposerActions::SetAutoAnswerText(std::string_view text) {
   RefreshMessageList(state_.lists);
 }
 
+bool ComposerStationActions::OpenMessageComposer(int stationIndex) {
+  korvane::OpenMessageComposer(services_, stationIndex);
+  return true;
+}
+
+bool ComposerStationActions::OpenMapCentredOnStation(int stationIndex) {
+  return others_ != nullptr && others_->OpenMapCentredOnStation(stationIndex);
+}
+
+bool ComposerStationActions::ShowStationOnMap(int stationIndex) {
+  return others_ != nullptr && others_->ShowStationOnMap(stationIndex);
+}
+
+bool ComposerStationActions::OpenTextWindow(std::string_view title, std::string_view text) {
+  return others_ != nullptr && others_->OpenTextWindow(title, text);
+}
+
+bool ComposerStationActions::OpenWeatherChart(int stationIndex) {
+  return others_ != nullptr && others_->OpenWeatherChart(stationIndex);
+}
+
+void ComposerStationActions::SetNavigationTarget(int stationIndex) {
+  if (others_ != nullptr) others_->SetNavigationTarget(stationIndex);
+}
+
+int ComposerStationActions::navigationTarget() const {
+  return others_ != nullptr ? others_->navigationTarget() : -1;
+}
+
+void ComposerStationActions::StationDeleted(int stationIndex) {
+  if (others_ != nullptr) others_->StationDeleted(stationIndex);
+}
+
 MessageWindowsWiring::MessageWindowsWiring(ApplicationState& state, ApplicationShell& shell)
-    : actions(state, shell), services(state.lists) {}
+    : actions(state, shell), services(state.lists), stationActions(services, state.lists.actions) {}
 
 std::shared_ptr<MessageWindowsWiring> InstallMessageWindows(ApplicationState& state, ApplicationShell& shell,
                                                             QWidget* dialogParent) {
@@ -81,6 +115,11 @@ std::shared_ptr<MessageWindowsWiring> InstallMessageWindows(ApplicationState& st
   MessageWindowsWiring* raw = wiring.get();
   services.runComposer = [raw, parent] { RunNewMessageDialog(raw->services, raw->actions, parent.data()); };
   services.runAutoAnswer = [raw, parent] { RunAutoAnswerDialog(raw->actions, parent.data()); };
+  services.selectedStationOfMap = [](const CWindow& window) {
+    const auto* map = dynamic_cast<const CMapWindow*>(&window);
+    return map != nullptr ? map->selectedStation() : kNoStation;
+  };
+  state.lists.actions = &wiring->stationActions;
 
   MenuCommandTable& commands = state.commands;
   commands.Register(kCmdNewMessage, CommandHandler{[wiring](const CommandInvocation&) { NewMessage(wiring->services); },

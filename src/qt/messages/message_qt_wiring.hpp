@@ -31,16 +31,39 @@ class ShellComposerActions final : public MessageComposerActions {
   ApplicationShell& shell_;
 };
 
+// The station lists' actions with the composer added: "Send APRS message
+// to station" opens the composer for the station; everything else goes to
+// the actions that were there before.
+class ComposerStationActions final : public StationListActions {
+ public:
+  ComposerStationActions(MessageServices& services, StationListActions* others)
+      : services_(services), others_(others) {}
+  bool OpenMessageComposer(int stationIndex) override;
+  bool OpenMapCentredOnStation(int stationIndex) override;
+  bool ShowStationOnMap(int stationIndex) override;
+  bool OpenTextWindow(std::string_view title, std::string_view text) override;
+  bool OpenWeatherChart(int stationIndex) override;
+  void SetNavigationTarget(int stationIndex) override;
+  int navigationTarget() const override;
+  void StationDeleted(int stationIndex) override;
+
+ private:
+  MessageServices& services_;
+  StationListActions* others_;
+};
+
 // What the message commands share for the run.
 struct MessageWindowsWiring {
   MessageWindowsWiring(ApplicationState& state, ApplicationShell& shell);
   ShellComposerActions actions;
   MessageServices services;
+  ComposerStationActions stationActions;
 };
 
 // Registers the three commands and the window configuration's opening of
-// the message list. The registered commands own the shared wiring, so it
-// lives as long as the command table; `dialogParent` is borrowed.
+// the message list, and gives the station lists and the map windows' selected
+// station to the composer. The registered commands own the shared wiring,
+// so it lives as long as the command table; `dialogParent` is borrowed.
 std::shared_ptr<MessageWindowsWiring> InstallMessageWindows(ApplicationState& state, ApplicationShell& shell,
                                                             QWidget* dialogParent);
 
