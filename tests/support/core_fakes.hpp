@@ -40,6 +40,13 @@ class RecordingReceptionEffects final : public ReceptionEffects {
   void MarkQueriedArea(InternalPoint centre, std::int32_t radiusMiles) override {
     queriedAreas.push_back({centre, radiusMiles});
   }
+  void Beep() override { ++beeps; }
+  void MessageRecordChanged(int messageIndex) override { messageRows.push_back(messageIndex); }
+  void MessageTableRebuilt() override { ++messageRebuilds; }
+  void ShowMessageList() override { ++messageListShown; }
+  void LogMessage(std::string_view source, std::string_view messageField) override {
+    messageLog.push_back({std::string(source), std::string(messageField)});
+  }
 
   std::vector<int> SoundEvents() const {
     std::vector<int> events;
@@ -65,6 +72,11 @@ class RecordingReceptionEffects final : public ReceptionEffects {
   std::vector<char> statisticsPorts;
   std::vector<std::pair<int, InternalPoint>> mapsOpened;
   std::vector<std::pair<InternalPoint, std::int32_t>> queriedAreas;
+  int beeps = 0;
+  std::vector<int> messageRows;
+  int messageRebuilds = 0;
+  int messageListShown = 0;
+  std::vector<std::pair<std::string, std::string>> messageLog;
 };
 
 // The device readers, replaced by canned results.

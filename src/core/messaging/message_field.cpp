@@ -32,6 +32,8 @@ std::string_view AddresseeOf(std::string_view field) {
   return field.substr(0, n);
 }
 
+std::string TextHead(std::string_view text) { return UpperCaseAscii(text.substr(0, kMessageTextHeadLength)); }
+
 }  // namespace
 
 bool IsMessageNumber(std::string_view number) {
@@ -62,8 +64,6 @@ MessageField ParseMessageField(std::string_view field) {
     if (raw.size() > kMessageTextLength) raw = raw.substr(0, kMessageTextLength);
     m.text = CleanReceivedText(raw);
   }
-  m.textHead = UpperCaseAscii(std::string_view(m.text).substr(0, kMessageTextHeadLength));
-
   // The number: the last "{" from the second character on. A "{" that
   // begins the text, or a tail that is not a number, leaves a message
   // without number whose text keeps every byte.
@@ -74,11 +74,13 @@ MessageField ParseMessageField(std::string_view field) {
       m.replyAck = std::string(parts->replyAck);
       m.replyAckForm = parts->replyAckForm;
       m.text.resize(brace);
+      m.textHead = TextHead(m.text);
       return m;
     }
   }
   // "ack" and "rej" (any case) followed by a number; without one they are
   // ordinary texts.
+  m.textHead = TextHead(m.text);
   const bool ack = m.textHead.starts_with("ACK");
   const bool rej = m.textHead.starts_with("REJ");
   if (ack || rej) {

@@ -45,7 +45,7 @@ struct MessageField {
   // Control bytes turned into spaces; other bytes as received; at most 127
   // bytes; without the number part.
   std::string text;
-  std::string textHead;  // the first 16 characters of the text, upper-cased
+  std::string textHead;  // the first 16 characters of the text (without its number), upper-cased
   MessageFieldKind kind = MessageFieldKind::Message;
   // The number of a message, or the number an acknowledgement or rejection
   // names; empty for a message without number.

@@ -157,9 +157,10 @@ void ResendOnHearing(ReceptionContext& context, int stationIndex) {
   const int used = static_cast<int>(table.FirstFree());
   for (int i = 0; i < used; ++i) {
     const MessageRecord& r = table[i];
-    // Messages without number are sent once and never again.
+    // Messages without number are sent once and never again; a held
+    // message waits for its turn in the queue.
     if (r.stationIndex != stationIndex || r.sender != std::string_view(state.settings.ownCallsign) || !Counted(r) ||
-        r.sendCount >= kResendOnHearingLimit) {
+        r.held || r.sendCount >= kResendOnHearingLimit) {
       continue;
     }
     const ClockSeconds now = context.clock.CurrentSeconds();

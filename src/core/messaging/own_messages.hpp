@@ -74,8 +74,8 @@ std::string_view ReplyAckFor(const MessageTable& table, std::string_view station
 void ReleaseNextMessage(ReceptionContext& context, std::string_view callsign);
 
 // A station with own messages pending was heard on a port: its first own,
-// unfinished record sent fewer than 25 times is sent again when it was last
-// sent more than 120 seconds ago.
+// unfinished, numbered record that is not held and was sent fewer than 25
+// times is sent again when it was last sent more than 120 seconds ago.
 void ResendOnHearing(ReceptionContext& context, int stationIndex);
 
 // The station's messages-pending count made equal to its pending records
