@@ -15,12 +15,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/menu/shell_commands.hpp"
 #include "app/startup/application_shell.hpp"
+#include "core/line_intake.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
 #include "qt/messages/auto_answer_dialog_qt.hpp"
@@ -208,6 +210,8 @@ TEST_F(MessageCommandsQt, NewMessageMessageListAndClearMessagesWorkInTheProgram)
   MainFrame frame(state, &shell);
   frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
   state.windows.alerts.SetPresenter(&alerts_);
+  frame.resize(1000, 600);
+  frame.show();
   shell.Start(frame);
   state.settings.callSign = "K1KVN";
   state.reception.settings.ownCallsign = "K1KVN";
@@ -235,12 +239,22 @@ TEST_F(MessageCommandsQt, NewMessageMessageListAndClearMessagesWorkInTheProgram)
     EXPECT_EQ(state.reception.messages[0].text, "see you at the hamfest");
     EXPECT_EQ(state.reception.messages[0].sender, "K1KVN");
 
-    // The list shows it, and is checked in the Lists menu while open.
+    // W1AW acknowledges it; the list shows it acknowledged, and is checked
+    // in the Lists menu while open.
+    const std::string ack = "W1AW>APRS::K1KVN    :ack" + state.reception.messages[0].number.str();
+    ProcessMonitoredLine(shell.startup().receptionContext(), ack, FromPort::TncPort, '2');
+    EXPECT_TRUE(state.reception.messages[0].acknowledged);
     ASSERT_TRUE(state.commands.Dispatch(kCmdMessageList));
     MessageListView* list = FindMessageList(state.lists);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->lines().lineCount(), 1);
+    EXPECT_EQ(MessageAckText(state.reception.messages[0], list->ShowContext()), "A");
+    EXPECT_EQ(MessageLineColour(state.reception.messages[0], list->ShowContext()), TextColour::Green);
     EXPECT_EQ(state.commands.IsChecked(kCmdMessageList), true);
+    if (const char* shot = std::getenv("KORVANE_MESSAGE_LIST_SCREENSHOT")) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      frame.grab().save(QString::fromLocal8Bit(shot));
+    }
 
     // A window configuration opens the same window.
     ASSERT_TRUE(shell.openers().openList);

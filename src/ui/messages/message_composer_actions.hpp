@@ -11,7 +11,6 @@
 
 #include "core/reception_settings.hpp"
 
-
 namespace korvane {
 
 // How the TNC ports are wired to radios (the TNC configuration setting).

@@ -21,7 +21,6 @@ std::string_view MessageFilterLabel(MessageFilter filter);
 
 // The two callsigns of the Thread filter: the sender and the addressee of
 // the line that was current when the filter was chosen.
-inline constexpr std::size_t kThreadCallLength = 31;
 struct ThreadCalls {
   std::string sender;
   std::string addressee;
