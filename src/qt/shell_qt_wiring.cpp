@@ -9,6 +9,7 @@
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/messages/message_qt_wiring.hpp"
 #include "qt/on_air/tnc_selection_dialog.hpp"
 #include "app/menu/command_ids.hpp"
 
@@ -72,6 +73,8 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                                              },
                                                              {},
                                                              {}});
+  // New Message, Message List, Clear Messages and their dialogs.
+  InstallMessageWindows(state_, shell_, &frame_);
   shell.openers().maximiseFrame = [this] { frame_.ShowMaximisedFrame(); };
   // "Save" of a window: the save dialog with the window's prompt and name,
   // then the whole text written to the chosen file.
