@@ -3,6 +3,8 @@
 #include "app/application_state.hpp"
 #include "app/settings/own_position.hpp"
 #include "ui/lists/history_list.hpp"
+#include "ui/lists/lists_menu_commands.hpp"
+#include "ui/messages/message_list.hpp"
 #include "ui/lists/station_list.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -73,6 +75,19 @@ void FillReceptionSettings(ApplicationState& state) {
   l.metricUnits = s.metricUnits != 0;
   l.weatherOnlyMode = s.masterMode == static_cast<std::int16_t>(MasterMode::WeatherOnly);
   if (s.trackPointsToSave > 0) l.trackPoints = s.trackPointsToSave;
+}
+
+void ApplicationReceptionEffects::MessageRecordChanged(int messageIndex) {
+  MessageRowRefresh(state_.lists, messageIndex);
+}
+
+void ApplicationReceptionEffects::MessageTableRebuilt() { RebuildMessageList(state_.lists); }
+
+// A new message to the own call opens the Message List (or brings it to the
+// front) and shows the new line.
+void ApplicationReceptionEffects::ShowMessageList() {
+  state_.commands.Dispatch(kCmdMessageList);
+  RefreshMessageList(state_.lists);
 }
 
 }  // namespace korvane

@@ -28,6 +28,10 @@ class ApplicationReceptionEffects final : public ReceptionEffects {
   void PacketHistoryTrimmed() override;
   void Beep() override;
   void LogMessage(std::string_view source, std::string_view messageField) override;
+  // The Message List window follows the message table.
+  void MessageRecordChanged(int messageIndex) override;
+  void MessageTableRebuilt() override;
+  void ShowMessageList() override;
 
  private:
   ApplicationState& state_;
