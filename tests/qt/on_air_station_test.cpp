@@ -9,22 +9,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QMdiArea>
 #include <QPixmap>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
+#include "app/menu/shell_commands.hpp"
 #include "app/settings/own_position.hpp"
 #include "app/startup/application_shell.hpp"
+#include "app/startup/reception_wiring.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
 #include "qt/shell_qt_wiring.hpp"
 #include "support/fake_window_system.hpp"
 #include "support/pty_pair.hpp"
+#include "ui/messages/message_list.hpp"
 
 namespace korvane {
 namespace {
@@ -32,6 +41,18 @@ namespace {
 namespace fs = std::filesystem;
 
 void RunEvents() { QApplication::processEvents(QEventLoop::AllEvents, 10); }
+
+// Types into a line edit the way a person does: key presses at the end.
+void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->end(false);
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &release);
+  }
+}
 
 class OnAirStationTest : public ::testing::Test {
  protected:
@@ -140,6 +161,81 @@ TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFil
   for (const std::string& text : alerts_.texts) {
     EXPECT_EQ(text, "The map folder was not found, please verify installation");
   }
+}
+
+
+// The operator composes a message in the New Message Dialog; it goes out
+// through the VHF TNC at once, the simulated addressee acknowledges it, and
+// the Message List shows it acknowledged.
+TEST_F(OnAirStationTest, MessageComposedInTheDialogIsSentThroughTheTncAndAcknowledged) {
+  testing::PtyPair pair;
+  if (!pair.ok()) GTEST_SKIP() << "no pseudo-terminals on this host";
+  testing::TncSimulator simulator(pair.masterFd(), {"--record", Path("record.bin"), "--answer-as", "K1KVN"});
+  if (!simulator.ready()) GTEST_SKIP() << "python3 cannot run " << testing::SimulatorScript();
+  std::ofstream(Path("Korvane.ini")) << "[SerialPorts]\nVHF = " << pair.slavePath() << "\n";
+
+  ManualClock clock(DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 0, 6}));
+  ApplicationState state(root_.string(), clock);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);
+  frame.resize(1100, 700);
+  frame.show();
+  shell.Start(frame);
+  SetOwnStation(state.settings);
+  FillReceptionSettings(state);
+  {
+    QtShellWiring wiring(state, shell, frame);
+    ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
+    ASSERT_EQ(state.commands.IsChecked(kCmdOpenVhfTnc), true);
+
+    // Fills in and confirms the dialog once it shows; a dialog that does
+    // not close on OK is closed here, so the test fails instead of hanging.
+    bool composed = false;
+    std::string stillOpen;
+    std::function<void(int)> compose = [&](int tries) {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        if (tries > 0) QTimer::singleShot(10, [&compose, tries] { compose(tries - 1); });
+        return;
+      }
+      auto* addressee = dialog->findChild<QLineEdit*>(QStringLiteral("3"));
+      auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("4"));
+      auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("1"));
+      if (addressee != nullptr && text != nullptr && ok != nullptr) {
+        TypeInto(addressee, QStringLiteral("W1AW"));
+        TypeInto(text, QStringLiteral("see you at the hamfest"));
+        ok->click();
+        composed = true;
+      }
+      if (dialog->isVisible()) {
+        stillOpen = dialog->windowTitle().toStdString();
+        dialog->reject();
+      }
+    };
+    QTimer::singleShot(0, [&compose] { compose(100); });
+    ASSERT_TRUE(HandleFunctionKey(state, 7, false));  // F7: New Message
+    ASSERT_TRUE(composed) << "the New Message Dialog did not open";
+    ASSERT_TRUE(stillOpen.empty()) << stillOpen << " stayed open after OK";
+    ASSERT_EQ(state.reception.messages.FirstFree(), 1u);
+    const MessageRecord& message = state.reception.messages[0];
+    const std::string line = ":W1AW     :see you at the hamfest{" + message.number.str();
+    ASSERT_TRUE(testing::WaitFor([&] { return Record().find(line) != std::string::npos; }, RunEvents))
+        << "the message did not reach the TNC: " << Record();
+    ASSERT_TRUE(testing::WaitFor([&] { return message.acknowledged; }, RunEvents))
+        << "the acknowledgement did not come back from the TNC";
+
+    ASSERT_TRUE(state.commands.Dispatch(kCmdMessageList));
+    MessageListView* list = FindMessageList(state.lists);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->lines().lineCount(), 1);
+    EXPECT_EQ(MessageAckText(message, list->ShowContext()), "A");
+    RunEvents();
+    if (const char* shot = std::getenv("KORVANE_MESSAGE_SCREENSHOT")) frame.grab().save(QString::fromLocal8Bit(shot));
+    shell.ShutDown();
+  }
+  frame.DestroyWindows();
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ It behaves like a plain TNC-2 style controller with echo off:
   CR LF, paced, once monitoring starts: when converse mode is first entered
   (--start-on conv, the default), at once (--start-on now).
 * Every byte written to it is appended to the record file, as it arrives.
+* With --answer-as CALL, the addressee of every numbered message sent in
+  converse mode answers it: "ADDRESSEE>APRS,WIDE1-1::CALL     :ackNN" is
+  printed as if heard, CALL being the sender the TNC was set to.
 
 The terminal is one of:
   --pty          a new pseudo-terminal pair; "PTY <path>" is printed on
@@ -42,8 +45,9 @@ MAX_COMMAND = 512
 
 
 class Simulator:
-    def __init__(self, fd, lines, pace, start_on, record, sent):
+    def __init__(self, fd, lines, pace, start_on, record, sent, answer_as=None):
         self.fd = fd
+        self.answer_as = answer_as
         self.lines = lines
         self.pace = pace
         self.monitoring = start_on == "now"
@@ -88,6 +92,7 @@ class Simulator:
             if self.sent is not None:
                 self.sent.write(text + b"\n")
                 self.sent.flush()
+            self.answer(text)
             return
         if text.lower() in CONVERSE_COMMANDS:
             self.converse = True
@@ -97,6 +102,23 @@ class Simulator:
                 self.next_line_at = time.monotonic() + self.pace
             return
         self.write(PROMPT)
+
+    def answer(self, text):
+        """Acknowledges a numbered message ":ADDRESSEE:text{NN" (or "{NN}")."""
+        if self.answer_as is None or len(text) < 11 or text[:1] != b":" or text[10:11] != b":":
+            return
+        addressee = text[1:10].strip()
+        body = text[11:]
+        brace = body.rfind(b"{")
+        if not addressee or brace < 1:
+            return
+        number = body[brace + 1:].split(b"}")[0]
+        if not number or body.startswith(b"ack") or body.startswith(b"rej"):
+            return
+        call = self.answer_as.encode().ljust(9)
+        self.lines.insert(0, addressee + b">APRS,WIDE1-1::" + call + b":ack" + number)
+        self.monitoring = True
+        self.next_line_at = time.monotonic()
 
     def due(self):
         """Seconds until the next monitored line, or None when none is due."""
@@ -146,6 +168,7 @@ def main():
     parser.add_argument("--start-on", choices=["conv", "now"], default="conv")
     parser.add_argument("--record", help="file that receives every byte written to the TNC")
     parser.add_argument("--sent", help="file that receives each line sent in converse mode")
+    parser.add_argument("--answer-as", help="acknowledge every numbered message sent, addressed to this call")
     parser.add_argument("--timeout", type=float, default=300.0, help="seconds until the simulator stops")
     args = parser.parse_args()
 
@@ -154,7 +177,7 @@ def main():
     os.set_blocking(fd, False)
     record = open(args.record, "wb") if args.record else None
     sent = open(args.sent, "wb") if args.sent else None
-    simulator = Simulator(fd, read_lines(args.lines), args.pace, args.start_on, record, sent)
+    simulator = Simulator(fd, read_lines(args.lines), args.pace, args.start_on, record, sent, args.answer_as)
     stop_at = time.monotonic() + args.timeout
     try:
         while time.monotonic() < stop_at:
