@@ -15,11 +15,13 @@ StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
       gpsReader_(GpsReaderParts{state.gps, gpsStation_, gpsStation_, gpsPort_, state.clock}),
       readers_(gpsReader_),
       targets_(state.logs, reception, state.settings, readers_),
-      table_(parts.opener, targets_, parts.messages),
+      opener_(parts.opener),
+      table_(opener_, targets_, parts.messages),
       effects_(state),
       commands_(PortCommandsContext{table_, state.settings, parts.prompts, parts.tnc,
                                     parts.messages, effects_, state.clock, parts.announcements}) {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
+  opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);
   commands_.Register(state_.commands);
 }
@@ -34,6 +36,7 @@ void StationPorts::SerialSettingsChanged() {
   // devices for the roles without a path.
   (void)state_.korvaneIni.Load();
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
+  opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
 }
 
 void StationPorts::WeatherSettingsChanged() {

@@ -10,6 +10,7 @@
 #include "app/ports/port_commands.hpp"
 #include "app/ports/port_targets_adapter.hpp"
 #include "devices/gps/gps_reader.hpp"
+#include "devices/gps/gpsd_source.hpp"
 #include "devices/gps/tnc_gps_switching.hpp"
 #include "devices/port_readers.hpp"
 #include "devices/port_table.hpp"
@@ -44,7 +45,8 @@ class StationPorts {
   GpsReader& gps() { return gpsReader_; }
 
   // After the Serial Port Settings dialog's OK: Korvane.ini is read again
-  // and the settings go into the table for the next open.
+  // and the settings (the gpsd host and port too) go into the table for the
+  // next open.
   void SerialSettingsChanged();
   // After the weather settings dialog's OK or the weather reset.
   void WeatherSettingsChanged();
@@ -57,6 +59,8 @@ class StationPorts {
   void SwitchHspToGps();
   void SwitchHspToTncs();
   void SendPicoRequests();
+  // Every second: reads the gpsd connection when the GPS port is on gpsd.
+  void PollGpsd() { opener_.Pump(); }
 
  private:
   // Saves the preferences when opening a TNC port stored a new call sign.
@@ -92,6 +96,7 @@ class StationPorts {
   GpsReader gpsReader_;
   DevicePortReaders readers_;
   ApplicationPortTargets targets_;
+  GpsdAwareOpener opener_;
   PortTable table_;
   Effects effects_;
   PortCommands commands_;

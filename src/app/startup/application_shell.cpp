@@ -61,6 +61,7 @@ void ApplicationShell::OnSecondTimer() {
   tick_.OnSecondTimer([this] {
     if (onAir_ != nullptr) onAir_->AutoOpenPorts();
   });
+  if (onAir_ != nullptr) onAir_->ports().PollGpsd();
 }
 
 void ApplicationShell::OnMapRefreshTimer() {
