@@ -50,6 +50,7 @@ TEST(GpsReader, TrustRulesAndCounts) {
   EXPECT_EQ(rig.state.trustedCourse, 0);
   EXPECT_EQ(rig.state.sentenceCount, 1u);
   EXPECT_EQ(rig.state.fixCount, 0u);
+  EXPECT_EQ(rig.state.statusCode, 3115);
 
   // At 12 mph the course is trusted.
   rig.reader.Read(Checked("$GPRMC,123520,A,4807.038,N,01131.000,E,10.9,95.0,230394,,"), NmeaCaller::GpsSource);
@@ -67,9 +68,12 @@ TEST(GpsReader, TrustRulesAndCounts) {
   EXPECT_EQ(rig.state.sentenceCount, 3u);
   EXPECT_EQ(rig.state.fixCount, 1u);
 
-  // Sentences the counts do not know leave them.
+  EXPECT_EQ(rig.state.statusCode, 3101);
+
+  // Sentences the counts do not know leave them, and the status code.
   rig.reader.Read("$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39", NmeaCaller::GpsSource);
   EXPECT_EQ(rig.state.sentenceCount, 3u);
+  EXPECT_EQ(rig.state.statusCode, 3101);
   rig.state.ResetCounts();
   EXPECT_EQ(rig.state.sentenceCount + rig.state.fixCount, 0u);
 }

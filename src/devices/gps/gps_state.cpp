@@ -15,6 +15,7 @@ void ApplyLiveReading(GpsState& s, const NmeaReading& r, OwnStationUpdate own, G
   const bool updateOwn = own == OwnStationUpdate::On;
   if (r.counts != SentenceCounts::None) ++s.sentenceCount;
   if (r.counts == SentenceCounts::SentenceAndFix) ++s.fixCount;
+  if (r.statusCode != nmea_status::kNone) s.statusCode = r.statusCode;
   if (r.time) {
     s.timeDifference = *r.time - s.previousTime;
     s.previousTime = *r.time;

@@ -40,6 +40,7 @@ struct GpsState {
   // the NMEA display shows fixCount x 100 / sentenceCount.
   std::uint32_t sentenceCount = 0;
   std::uint32_t fixCount = 0;
+  std::uint16_t statusCode = 0;        // of the last live sentence that set one (3100 to 3115)
   std::uint32_t checksumRejected = 0;  // live sentences not used for a wrong checksum
   std::uint32_t astralLines = 0;
   ClockSeconds lastStartupDialogue = 0;
