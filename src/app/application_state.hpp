@@ -21,6 +21,7 @@
 #include "app/startup/shell_switches.hpp"
 #include "app/tick/tick_runner.hpp"
 #include "core/reception_state.hpp"
+#include "devices/gps/gps_state.hpp"
 #include "maps/map_catalogue.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_table.hpp"
@@ -55,6 +56,8 @@ struct ApplicationState {
   PacketStatistics statistics;
   ErrorLog errors;
   MapCatalogue maps;
+  // The live GPS: last position, course, speed, altitude and counters.
+  GpsState gps;
 
   WindowEnvironment windows;
   ListServices lists{windows};
@@ -70,6 +73,10 @@ struct ApplicationState {
   std::function<void()> redrawAllMaps;
   // Opens the best map for a position (a Mic-E emergency, for one).
   std::function<void(InternalPoint)> openMapAt;
+  // Set by the maps and the NMEA display: a position the GPS reader read,
+  // and every sentence it read with drawing.
+  std::function<void(InternalPoint)> drawGpsPosition;
+  std::function<void(const NmeaDisplayShow&)> showOnNmeaDisplay;
   // Set by the sound player: raises a numbered sound event.
   std::function<void(int event)> playSoundEvent;
 

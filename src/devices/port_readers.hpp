@@ -1,7 +1,8 @@
 // The device readers the ports feed: the NMEA reader (GPS), the weather
-// station readers and the direction-finding reader. Until those readers are
-// built, RecordingPortReaders stands in for them: it counts what arrives and
-// keeps the latest lines, so nothing is lost silently and tests can look.
+// station readers and the direction-finding reader. RecordingPortReaders
+// stands in for all of them in tests, and for those not built yet: it
+// counts what arrives and keeps the latest lines, so nothing is lost
+// silently and tests can look.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+
+#include "devices/gps/gps_reader.hpp"
 
 namespace korvane {
 
@@ -48,6 +51,27 @@ class RecordingPortReaders final : public PortReaders {
   Recorded weather_;
   Recorded directionFinding_;
   std::int16_t lastWeatherStationType_ = 0;
+};
+
+// The readers of the running program: NMEA sentences go to the GPS reader
+// as lines of a live GPS source. Weather and direction-finding data are
+// recorded as RecordingPortReaders does until their readers are built.
+class DevicePortReaders final : public PortReaders {
+ public:
+  explicit DevicePortReaders(GpsReader& gps) : gps_(gps) {}
+
+  void ReadNmeaSentence(std::string_view sentence) override { (void)gps_.Read(sentence, NmeaCaller::GpsSource); }
+  void ReadWeatherData(std::int16_t weatherStationType, std::string_view data) override {
+    recorded_.ReadWeatherData(weatherStationType, data);
+  }
+  void ReadDirectionFinding(std::string_view line) override { recorded_.ReadDirectionFinding(line); }
+
+  // What arrived for the readers not built yet.
+  const RecordingPortReaders& recorded() const { return recorded_; }
+
+ private:
+  GpsReader& gps_;
+  RecordingPortReaders recorded_;
 };
 
 }  // namespace korvane

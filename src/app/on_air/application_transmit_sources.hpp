@@ -15,8 +15,9 @@ namespace korvane {
 
 struct ApplicationState;
 
-// Run-time values the reports read that their readers will fill: the last
-// GPS fix and the last bearing of the direction finder.
+// Run-time values the reports read that their readers fill: the last GPS
+// fix (taken from the GPS state whenever the transmit side is called) and
+// the last bearing of the direction finder.
 struct OnAirReadings {
   GpsReportValues gps;
   DirectionFindingValues directionFinding;

@@ -70,9 +70,10 @@ void OnAir::SettingsChanged() {
 
 // Every dialog's OK changes the settings record; the transmit settings are
 // read from it again whenever the transmit side is called, so no change is
-// missed.
+// missed. The GPS values are taken afresh the same way.
 TransmitContext& OnAir::Fresh() {
   SettingsChanged();
+  readings_.gps = GpsReportValuesOf(state_.gps);
   return context_;
 }
 

@@ -10,12 +10,18 @@ namespace korvane {
 StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
                            StationPortsParts parts)
     : state_(state),
+      gpsStation_(state),
+      gpsPort_(table_, targets_),
+      gpsReader_(GpsReaderParts{state.gps, gpsStation_, gpsStation_, gpsPort_, state.clock}),
+      readers_(gpsReader_),
       targets_(state.logs, reception, state.settings, readers_),
-      table_(parts.opener, targets_, parts.messages),
+      opener_(parts.opener),
+      table_(opener_, targets_, parts.messages),
       effects_(state),
       commands_(PortCommandsContext{table_, state.settings, parts.prompts, parts.tnc,
                                     parts.messages, effects_, state.clock, parts.announcements}) {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
+  opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);
   commands_.Register(state_.commands);
 }
@@ -30,11 +36,33 @@ void StationPorts::SerialSettingsChanged() {
   // devices for the roles without a path.
   (void)state_.korvaneIni.Load();
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
+  opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
 }
 
 void StationPorts::WeatherSettingsChanged() {
   SetWeatherPortFlags(table_, state_.settings.weatherStationType);
 }
+
+TncGpsSettings StationPorts::GpsSwitchSettings() const {
+  const SettingsRecord& s = state_.settings;
+  return {s.hspVhf != 0, s.hspHf != 0, s.picoGpsVhf != 0, s.picoGpsHf != 0};
+}
+
+bool StationPorts::AnyHspEnabled() const { return korvane::AnyHspEnabled(GpsSwitchSettings()); }
+
+bool StationPorts::AnyPicoEnabled() const { return korvane::AnyPicoEnabled(GpsSwitchSettings()); }
+
+void StationPorts::SwitchHspToGps() { SwitchHspCables(table_, GpsSwitchSettings(), state_.gps.hsp, DtrLine::Off); }
+
+void StationPorts::SwitchHspToTncs() { SwitchHspCables(table_, GpsSwitchSettings(), state_.gps.hsp, DtrLine::On); }
+
+void StationPorts::SendPicoRequests() { SendPicoGpsRequests(table_, GpsSwitchSettings()); }
+
+// What the program writes to a port is offered to the raw-line display
+// with kind 0, as every transmitted line is.
+void StationPorts::GpsPort::ShowWrittenLine(std::string_view text) { targets_.ShowRawLine(text, 0); }
+
+void StationPorts::Effects::GpsPortOpened() { state_.gps.ResetCounts(); }
 
 void StationPorts::Effects::CallSignChanged() {
   const FileError error = SavePreferences(state_.settings, state_.programFolder);

@@ -1,6 +1,7 @@
 #include "app/settings/korvane_ini.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -228,6 +229,19 @@ KorvaneIniFile KorvaneIniFile::Loaded(const ProgramFolder& folder, ErrorLogSink*
   // empty document either way.
   (void)file.Load();
   return file;
+}
+
+GpsdSettings GpsdSettingsOf(const KorvaneIni& ini) {
+  GpsdSettings settings;
+  if (const auto host = ini.Value(kGpsdSection, "Host"); host && !host->empty()) settings.host = *host;
+  if (const auto port = ini.Value(kGpsdSection, "Port")) {
+    char* end = nullptr;
+    const long value = std::strtol(port->c_str(), &end, 10);
+    if (end != port->c_str() && *end == '\0' && value >= 1 && value <= 65535) {
+      settings.port = static_cast<std::uint16_t>(value);
+    }
+  }
+  return settings;
 }
 
 std::string KorvaneIniFile::hostPath() const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/port_code.hpp"
+#include "devices/gps/gpsd_source.hpp"
 #include "platform/file_error.hpp"
 #include "platform/program_folder.hpp"
 #include "ui/program_error.hpp"
@@ -71,6 +72,12 @@ std::string_view DevicePathKey(PortRole role);
 // The role's device path, empty when none is set.
 std::string DevicePathOf(const KorvaneIni& ini, PortRole role);
 void SetDevicePath(KorvaneIni& ini, PortRole role, std::string_view path);
+
+// gpsd as the GPS port's source (its device path "gpsd"): section "gpsd",
+// keys "Host" and "Port"; 127.0.0.1 and 2947 when not set, and the default
+// port for one that is not a number from 1 to 65535.
+inline constexpr std::string_view kGpsdSection = "gpsd";
+GpsdSettings GpsdSettingsOf(const KorvaneIni& ini);
 
 // Reads the file. A missing file gives an empty document and kNotFound.
 [[nodiscard]] FileError ReadKorvaneIni(const std::string& hostPath, KorvaneIni& ini,

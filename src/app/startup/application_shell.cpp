@@ -65,6 +65,7 @@ void ApplicationShell::OnSecondTimer() {
   tick_.OnSecondTimer([this] {
     if (onAir_ != nullptr) onAir_->AutoOpenPorts();
   });
+  if (onAir_ != nullptr) onAir_->ports().PollGpsd();
 }
 
 void ApplicationShell::OnMapRefreshTimer() {

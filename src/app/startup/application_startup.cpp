@@ -54,8 +54,9 @@ std::optional<DateTimeRecord> FileStamp(const std::string& hostPath) {
 ApplicationStartup::ApplicationStartup(ApplicationState& state)
     : state_(state),
       effects_(state),
-      context_{state.reception, effects_, state.clock, nullptr, nullptr},
-      targets_(context_) {}
+      gpsReaders_(state),
+      context_{state.reception, effects_, state.clock, &gpsReaders_, nullptr},
+      targets_(context_, &gpsReaders_) {}
 
 void ApplicationStartup::InitialisePlatform() {
   state_.windows.registry.SetActive(nullptr);

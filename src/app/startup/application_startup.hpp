@@ -2,6 +2,7 @@
 // not part of the program yet does nothing (its body says which piece).
 #pragma once
 
+#include "app/gps/gps_readers.hpp"
 #include "app/replay/intake_replay_targets.hpp"
 #include "app/startup/reception_wiring.hpp"
 #include "app/startup/startup_routine.hpp"
@@ -45,12 +46,14 @@ class ApplicationStartup final : public StartupWork {
   bool preferencesRead() const { return preferencesRead_; }
   ReceptionEffects& effects() { return effects_; }
   IntakeReplayTargets& replayTargets() { return targets_; }
+  ApplicationGpsReaders& gpsReaders() { return gpsReaders_; }
   // The intake's context of the running program (lines from the ports and replays).
   ReceptionContext& receptionContext() { return context_; }
 
  private:
   ApplicationState& state_;
   ApplicationReceptionEffects effects_;
+  ApplicationGpsReaders gpsReaders_;  // NMEA in packets and in imported logs
   ReceptionContext context_;
   IntakeReplayTargets targets_;
   bool preferencesRead_ = false;

@@ -89,4 +89,20 @@ void ApplicationTickWork::RefuseTncConnections() {
   if (onAir_ != nullptr) onAir_->ConnectionWatch();
 }
 
+bool ApplicationTickWork::anyTncHspEnabled() const { return onAir_ != nullptr && onAir_->ports().AnyHspEnabled(); }
+
+void ApplicationTickWork::SwitchHspPortsToGps() {
+  if (onAir_ != nullptr) onAir_->ports().SwitchHspToGps();
+}
+
+void ApplicationTickWork::SwitchHspPortsToTncs() {
+  if (onAir_ != nullptr) onAir_->ports().SwitchHspToTncs();
+}
+
+bool ApplicationTickWork::anyTncPicoEnabled() const { return onAir_ != nullptr && onAir_->ports().AnyPicoEnabled(); }
+
+void ApplicationTickWork::SendPicoGpsRequest() {
+  if (onAir_ != nullptr) onAir_->ports().SendPicoRequests();
+}
+
 }  // namespace korvane

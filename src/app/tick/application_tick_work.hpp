@@ -32,7 +32,7 @@ class ApplicationTickWork final : public TickWork {
   void ExpireWeatherAlerts() override {}  // no weather-service alerts yet
   void StartStatisticsFiveMinuteSlot() override;
   void RecordFiveMinuteWeather() override {}  // no weather station driver yet
-  void SwitchHspPortsToTncs() override {}  // no serial port table yet
+  void SwitchHspPortsToTncs() override;
   void ClearFiveMinuteStatistics(int) override {}  // the new five-minute slot starts empty
   void AdvanceDeadReckoning() override;
   void ShiftWeatherMinuteHistory() override {}  // no weather station driver yet
@@ -40,10 +40,10 @@ class ApplicationTickWork final : public TickWork {
 
   void RefuseTncConnections() override;
   void RedrawMarkedWindows() override;
-  bool anyTncHspEnabled() const override { return false; }  // no serial port table yet
-  void SwitchHspPortsToGps() override {}
-  bool anyTncPicoEnabled() const override { return false; }  // no serial port table yet
-  void SendPicoGpsRequest() override {}
+  bool anyTncHspEnabled() const override;
+  void SwitchHspPortsToGps() override;
+  bool anyTncPicoEnabled() const override;
+  void SendPicoGpsRequest() override;
   void ReadReplayLines() override;
 
   void RunWindowPass() override;
