@@ -81,6 +81,26 @@ void SetOwnStation(SettingsRecord& s) {
   s.serialPorts[2] = {2, 9600, 8, 0, 0};
 }
 
+// The running program as main assembles it, with the own station set,
+// before the Qt wiring puts it on the air.
+struct Program {
+  Program(const fs::path& root, testing::RecordingAlertPresenter& alerts)
+      : state(root.string(), clock), shell(state), frame(state, &shell) {
+    frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
+    state.windows.alerts.SetPresenter(&alerts);
+    frame.resize(1100, 700);
+    frame.show();
+    shell.Start(frame);
+    SetOwnStation(state.settings);
+    FillReceptionSettings(state);
+  }
+  ~Program() { frame.DestroyWindows(); }
+  ManualClock clock{DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 0, 6})};
+  ApplicationState state;
+  ApplicationShell shell;
+  MainFrame frame;
+};
+
 TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFile) {
   testing::PtyPair pair;
   if (!pair.ok()) GTEST_SKIP() << "no pseudo-terminals on this host";
@@ -94,16 +114,11 @@ TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFil
   std::ofstream(Path("InitVHF.TNC")) << "! Init for the test TNC\rMONITOR ON\r";
   std::ofstream(Path("ExitVHF.TNC")) << "* back to a quiet TNC\rMONITOR OFF\r";
 
-  ManualClock clock(DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 0, 6}));
-  ApplicationState state(root_.string(), clock);
-  ApplicationShell shell(state);
-  MainFrame frame(state, &shell);
-  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
-  state.windows.alerts.SetPresenter(&alerts_);
-  frame.resize(1100, 700);
-  frame.show();
-  shell.Start(frame);
-  SetOwnStation(state.settings);
+  Program program(root_, alerts_);
+  ManualClock& clock = program.clock;
+  ApplicationState& state = program.state;
+  ApplicationShell& shell = program.shell;
+  MainFrame& frame = program.frame;
   {
     QtShellWiring wiring(state, shell, frame);
     frame.UpdateActions();
@@ -156,7 +171,6 @@ TEST_F(OnAirStationTest, VhfTncIsInitialisedHeardBeaconedClosedAndSentItsExitFil
         << Record().substr(reopened);
     EXPECT_EQ(Record().find("back to a quiet TNC"), std::string::npos);
   }
-  frame.DestroyWindows();
   // The empty test folder has no maps: that alert is expected, no other.
   for (const std::string& text : alerts_.texts) {
     EXPECT_EQ(text, "The map folder was not found, please verify installation");
@@ -174,17 +188,10 @@ TEST_F(OnAirStationTest, MessageComposedInTheDialogIsSentThroughTheTncAndAcknowl
   if (!simulator.ready()) GTEST_SKIP() << "python3 cannot run " << testing::SimulatorScript();
   std::ofstream(Path("Korvane.ini")) << "[SerialPorts]\nVHF = " << pair.slavePath() << "\n";
 
-  ManualClock clock(DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 0, 6}));
-  ApplicationState state(root_.string(), clock);
-  ApplicationShell shell(state);
-  MainFrame frame(state, &shell);
-  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
-  state.windows.alerts.SetPresenter(&alerts_);
-  frame.resize(1100, 700);
-  frame.show();
-  shell.Start(frame);
-  SetOwnStation(state.settings);
-  FillReceptionSettings(state);
+  Program program(root_, alerts_);
+  ApplicationState& state = program.state;
+  ApplicationShell& shell = program.shell;
+  MainFrame& frame = program.frame;
   {
     QtShellWiring wiring(state, shell, frame);
     ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
@@ -235,7 +242,6 @@ TEST_F(OnAirStationTest, MessageComposedInTheDialogIsSentThroughTheTncAndAcknowl
     if (const char* shot = std::getenv("KORVANE_MESSAGE_SCREENSHOT")) frame.grab().save(QString::fromLocal8Bit(shot));
     shell.ShutDown();
   }
-  frame.DestroyWindows();
 }
 
 }  // namespace
