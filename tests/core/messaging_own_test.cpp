@@ -240,7 +240,8 @@ TEST(LongMessages, EveryPieceIsAnOwnNumberedMessageHeldBehindTheOnesBefore) {
   m.HearOwnAndKb1abc();
   OutgoingMessage message;
   message.addressee = "KB1ABC";
-  message.text = std::string(100, 'x');
+  const std::string text(100, 'x');  // the message holds views: the text outlives it
+  message.text = text;
   SendLongMessage(m.rig.context, message);
   ASSERT_EQ(m.used(), 2u);
   EXPECT_EQ(m.record(0).text.size(), 64u);
@@ -267,7 +268,8 @@ TEST(LongMessages, BulletinPiecesTakeTheNextNamesAndTheCountersMovePastThem) {
     fakes::MessagingRig m;
     OutgoingMessage message;
     message.addressee = row.addressee;
-    message.text = std::string(150, 'b');
+    const std::string text(150, 'b');  // the message holds views: the text outlives it
+    message.text = text;
     SendLongMessage(m.rig.context, message);
     ASSERT_EQ(m.used(), row.names.size());
     for (std::size_t i = 0; i < row.names.size(); ++i) {

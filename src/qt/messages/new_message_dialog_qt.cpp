@@ -1,5 +1,7 @@
 #include "qt/messages/new_message_dialog_qt.hpp"
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,12 +74,12 @@ void NewMessageDialog::Build() {
   top->addLayout(ports);
 
   auto* shortcuts = new QHBoxLayout;
-  auto addButton = [this, shortcuts](int item, std::string_view label, void (NewMessageDialogModel::*press)()) {
+  auto addButton = [this, shortcuts](int item, std::string_view label, std::function<void()> press) {
     auto* button = new QPushButton(TextFromBytes(label), this);
     button->setObjectName(ItemName(item));
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, press] {
-      (model_.*press)();
+    connect(button, &QPushButton::clicked, this, [this, press = std::move(press)] {
+      press();
       Refresh();
       QLineEdit* focus = model_.focus() == ComposerFocus::Text ? text_ : to_;
       focus->setFocus();
@@ -85,9 +87,9 @@ void NewMessageDialog::Build() {
     });
     shortcuts->addWidget(button);
   };
-  addButton(new_message_item::kBulletin, kBulletinLabel, &NewMessageDialogModel::PressBulletin);
-  addButton(new_message_item::kAnnouncement, kAnnouncementLabel, &NewMessageDialogModel::PressAnnouncement);
-  addButton(new_message_item::kMessageToNws, kMessageToNwsLabel, &NewMessageDialogModel::PressMessageToNws);
+  addButton(new_message_item::kBulletin, kBulletinLabel, [this] { model_.PressBulletin(); });
+  addButton(new_message_item::kAnnouncement, kAnnouncementLabel, [this] { model_.PressAnnouncement(); });
+  addButton(new_message_item::kMessageToNws, kMessageToNwsLabel, [this] { model_.PressMessageToNws(); });
   top->addLayout(shortcuts);
 
   info_ = new QLabel(this);
