@@ -61,7 +61,7 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
   const CloseAnnouncements announcements = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier)
                                                ? CloseAnnouncements::On
                                                : CloseAnnouncements::Off;
-  shell.GoOnAir(StationOnAirParts{serialOpener_, prompts_, portMessages_, transmitFeedback_, pathPrompt_,
+  shell.GoOnAir(StationOnAirServices{serialOpener_, prompts_, portMessages_, transmitFeedback_, pathPrompt_,
                                   announcements});
   state_.commands.Register(kCmdSelectTncType, CommandHandler{[this, &shell](const CommandInvocation&) {
                                                                StationOnAir* onAir = shell.onAir();

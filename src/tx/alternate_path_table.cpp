@@ -31,12 +31,12 @@ AlternatePathTable AlternatePathTableFromText(std::string_view text) {
 
 FileError LoadAlternatePaths(const ProgramFolder& folder, AlternatePathTable& table) {
   table = AlternatePathTable{};
-  FileSpec spec;
-  if (const FileError made = folder.MakeFileSpec(kAlternatePathFileName, spec); made != file_error::kNone) {
+  FileSpec file;
+  if (const FileError made = folder.MakeFileSpec(kAlternatePathFileName, file); made != file_error::kNone) {
     return made;
   }
   std::string text;
-  if (const FileError read = ReadWholeFile(spec.hostPath, text); read != file_error::kNone) return read;
+  if (const FileError read = ReadWholeFile(file.hostPath, text); read != file_error::kNone) return read;
   table = AlternatePathTableFromText(text);
   return file_error::kNone;
 }

@@ -16,10 +16,10 @@ struct FileCloser {
 };
 
 // A folder of the name opens too on Linux, but is no command file.
-bool CanOpen(const FileSpec& spec) {
+bool CanOpen(const FileSpec& location) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(spec.hostPath, ec)) return false;
-  const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(spec.hostPath.c_str(), "rb"));
+  if (!std::filesystem::is_regular_file(location.hostPath, ec)) return false;
+  const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(location.hostPath.c_str(), "rb"));
   return f != nullptr;
 }
 
@@ -50,10 +50,10 @@ TncFiles LocateTncFiles(const ProgramFolder& folder) {
   for (int k = 0; k < kTncFileKinds; ++k) {
     const auto kind = static_cast<TncFileKind>(k);
     for (const std::string_view name : TncFileNames(kind)) {
-      FileSpec spec;
+      FileSpec location;
       // A name the folder cannot make a path of is simply not found.
-      if (folder.MakeFileSpec(name, spec) != file_error::kNone || !CanOpen(spec)) continue;
-      located[kind] = {true, spec};
+      if (folder.MakeFileSpec(name, location) != file_error::kNone || !CanOpen(location)) continue;
+      located[kind] = {true, location};
       break;
     }
   }

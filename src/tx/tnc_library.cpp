@@ -48,14 +48,14 @@ TncFileHeading TncFileHeadingOf(std::string_view text) {
 
 std::vector<TncLibraryEntry> ReadTncLibrary(const ProgramFolder& folder) {
   std::vector<TncLibraryEntry> entries;
-  FileSpec folderSpec;
-  if (folder.MakeFileSpec(kTncLibraryFolder, folderSpec) != file_error::kNone) return entries;
-  for (const std::string& name : ListFolder(folderSpec.hostPath)) {
+  FileSpec libraryFolder;
+  if (folder.MakeFileSpec(kTncLibraryFolder, libraryFolder) != file_error::kNone) return entries;
+  for (const std::string& name : ListFolder(libraryFolder.hostPath)) {
     if (!EndsWithTncExtension(name)) continue;
     TncLibraryEntry entry;
     entry.fileName = name;
     entry.file.programPath = std::string(kTncLibraryFolder) + ':' + name;
-    entry.file.hostPath = folderSpec.hostPath + '/' + name;
+    entry.file.hostPath = libraryFolder.hostPath + '/' + name;
     if (!IsRegularFile(entry.file.hostPath)) continue;
     std::string text;
     // An unreadable file keeps its place in the list without a title.
@@ -88,9 +88,9 @@ std::string TncFileCopyText(std::string_view source) {
 }
 
 FileError CopyTextToTncFile(const ProgramFolder& folder, std::string_view targetName, std::string_view source) {
-  FileSpec spec;
-  if (const FileError made = folder.MakeFileSpec(targetName, spec); made != file_error::kNone) return made;
-  return WriteWholeFile(spec.hostPath, TncFileCopyText(source));
+  FileSpec file;
+  if (const FileError made = folder.MakeFileSpec(targetName, file); made != file_error::kNone) return made;
+  return WriteWholeFile(file.hostPath, TncFileCopyText(source));
 }
 
 }  // namespace korvane

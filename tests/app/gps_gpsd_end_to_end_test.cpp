@@ -144,7 +144,7 @@ TEST(GpsdEndToEnd, TheGpsdSourceMovesTheOwnStationToTheLogsFix) {
   NullTransmitFeedback feedback;
   NoPathPrompt pathPrompt;
   StationOnAir onAir(state, startup.receptionContext(), startup.effects(),
-                     StationOnAirParts{serial, prompts, messages, feedback, pathPrompt});
+                     StationOnAirServices{serial, prompts, messages, feedback, pathPrompt});
   ASSERT_TRUE(state.commands.Dispatch(kCmdOpenGpsPort));
   ASSERT_TRUE(onAir.ports().table().IsOpen(PortRole::Gps)) << ::testing::PrintToString(messages.transcript());
   EXPECT_TRUE(serial.opened.empty()) << "no serial device for gpsd";

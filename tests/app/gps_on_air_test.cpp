@@ -68,7 +68,7 @@ class GpsOnAir : public ::testing::Test {
     FeedOwnStationLine(startup->receptionContext(), s, '0');
     onAir = std::make_unique<StationOnAir>(
         *state, startup->receptionContext(), startup->effects(),
-        StationOnAirParts{opener, prompts, messages, feedback, pathPrompt});
+        StationOnAirServices{opener, prompts, messages, feedback, pathPrompt});
     ASSERT_TRUE(state->commands.Dispatch(kCmdOpenVhfTnc));
     ASSERT_TRUE(state->commands.Dispatch(kCmdOpenGpsPort));
     ASSERT_TRUE(onAir->ports().table().IsOpen(PortRole::Gps)) << ::testing::PrintToString(messages.transcript());

@@ -47,7 +47,7 @@ class MessagingStation {
     state.settings.tncConfiguration = 1;  // single port
     state.settings.messageRetries = 5;
     FillReceptionSettings(state);
-    onAir = std::make_unique<OnAir>(state, OnAirParts{ports, feedback, prompt, effects});
+    onAir = std::make_unique<OnAir>(state, OnAirServices{ports, feedback, prompt, effects});
     context.outgoing = &onAir->outgoing();
     // The own station first, as the start-up line makes it.
     ProcessMonitoredLine(context, call + ">APRS:>Korvane", FromPort::Program, '0');

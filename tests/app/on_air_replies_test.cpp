@@ -80,7 +80,7 @@ class OnAirRepliesTest : public ::testing::Test {
 };
 
 TEST_F(OnAirRepliesTest, NoByteFromOutsideReachesTheTncAsControlOrStreamSwitch) {
-  OnAir onAir(state_, OnAirParts{ports_, feedback_, prompt_, effects_});
+  OnAir onAir(state_, OnAirServices{ports_, feedback_, prompt_, effects_});
   onAir.StartUp();
   const std::string source = "N0" + std::string(kHostile);
   const std::string header = source + ">APRS,WIDE" + std::string(kHostile) + "*";

@@ -39,7 +39,7 @@ class StationPortsTest : public ::testing::Test {
     state.settings.serialPorts[4] = {5, 2400, 8, 0, 0};
     state.settings.weatherStationType = 5;
     ports = std::make_unique<StationPorts>(state, rig.context,
-                                           StationPortsParts{opener, tnc, prompts, messages});
+                                           StationPortsServices{opener, tnc, prompts, messages});
   }
 
   static bool WriteIni(const testing::TemporaryProgramFolder& folder) {

@@ -90,7 +90,7 @@ TEST(NmeaFields, NoLineReadsPastItsBytes) {
   // Every prefix and a few thousand mutations of real-looking sentences go
   // through the whole reader and its display record without a fault (run
   // under the sanitiser build this is the reader's fuzz test).
-  const std::string seeds[] = {
+  const std::string samples[] = {
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
       "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
       "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75",
@@ -99,14 +99,14 @@ TEST(NmeaFields, NoLineReadsPastItsBytes) {
   };
   std::mt19937 random(17);
   std::size_t sentences = 0;
-  for (const std::string& seed : seeds) {
-    for (std::size_t n = 0; n <= seed.size(); ++n) {
-      const std::string prefix = seed.substr(0, n);
+  for (const std::string& sample : samples) {
+    for (std::size_t n = 0; n <= sample.size(); ++n) {
+      const std::string prefix = sample.substr(0, n);
       if (ReadNmeaLine(prefix)) ++sentences;
       (void)DisplayRecordOf(SentenceTypeOf(prefix), NmeaFields(prefix));
     }
     for (int k = 0; k < 2000; ++k) {
-      std::string mutated = seed;
+      std::string mutated = sample;
       const std::size_t at = random() % mutated.size();
       const char bytes[] = {',', '*', '\0', '\xFF', '.', '-', '9', '\r'};
       mutated[at] = bytes[random() % sizeof bytes];

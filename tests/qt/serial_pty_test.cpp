@@ -85,7 +85,7 @@ TEST_F(SerialPtyTest, TncOnAPseudoTerminalFillsTheStationTableAndRecordsWhatIsWr
   MinimalTnc tnc;
   AcceptingPrompts prompts;
   testing::RecordingPortMessages messages;
-  StationPorts ports(state, reception, StationPortsParts{opener, tnc, prompts, messages});
+  StationPorts ports(state, reception, StationPortsServices{opener, tnc, prompts, messages});
   tnc.ports = &ports.table();
 
   ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));

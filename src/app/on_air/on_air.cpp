@@ -41,14 +41,14 @@ Switch IniSwitch(const KorvaneIni& ini, std::string_view key) {
 
 }  // namespace
 
-OnAir::OnAir(ApplicationState& state, OnAirParts parts)
+OnAir::OnAir(ApplicationState& state, OnAirServices services)
     : state_(state),
-      parts_(parts),
+      services_(services),
       settings_(TransmitSettingsFromRecord(state.settings, Switch::Off)),
-      sources_(state, parts.ports, settings_, readings_, statusLine_),
+      sources_(state, services.ports, settings_, readings_, statusLine_),
       messagePasses_(context_),
-      context_{settings_, transmit_, state.reception, parts.receptionEffects, parts.ports, sources_,
-               messagePasses_, parts.feedback, state.clock},
+      context_{settings_, transmit_, state.reception, services.receptionEffects, services.ports, sources_,
+               messagePasses_, services.feedback, state.clock},
       outgoing_(context_) {}
 
 void OnAir::StartUp() {
@@ -106,7 +106,7 @@ void OnAir::RegisterCommands(MenuCommandTable& table) {
     table.Register(id, {[this](const CommandInvocation& c) { HandleTncCommand(Fresh(), c.command); }, {}, {}});
   }
   const auto runPath = [this](const CommandInvocation& c) {
-    HandleAlternatePathCommand(Fresh(), paths_, parts_.pathPrompt, c.command);
+    HandleAlternatePathCommand(Fresh(), paths_, services_.pathPrompt, c.command);
   };
   const auto vhfChecked = [this](int id) { return [this, id] { return paths_.vhfChecked == id; }; };
   const auto hfChecked = [this](int id) { return [this, id] { return paths_.hfChecked == id; }; };

@@ -24,7 +24,7 @@ class MenuCommandTable;
 
 // What the shell provides: the ports, the alert box and cursor, the input
 // dialog of "Other...", and the effects of the reception side.
-struct OnAirParts {
+struct OnAirServices {
   TransmitPorts& ports;
   TransmitFeedback& feedback;
   AlternatePathPrompt& pathPrompt;
@@ -33,7 +33,7 @@ struct OnAirParts {
 
 class OnAir final : public TncSequences {
  public:
-  OnAir(ApplicationState& state, OnAirParts parts);
+  OnAir(ApplicationState& state, OnAirServices services);
   OnAir(const OnAir&) = delete;
   OnAir& operator=(const OnAir&) = delete;
 
@@ -76,7 +76,7 @@ class OnAir final : public TncSequences {
   void FillAlternatePathMenus();
 
   ApplicationState& state_;
-  OnAirParts parts_;
+  OnAirServices services_;
   TransmitSettings settings_;
   TransmitState transmit_;
   OnAirReadings readings_;

@@ -5,11 +5,11 @@
 namespace korvane {
 
 StationOnAir::StationOnAir(ApplicationState& state, ReceptionContext& reception, ReceptionEffects& effects,
-                           StationOnAirParts parts)
+                           StationOnAirServices services)
     : state_(state),
-      ports_(state, reception, StationPortsParts{parts.opener, sequences_, parts.prompts, parts.messages,
-                                                 parts.announcements}),
-      onAir_(state, OnAirParts{ports_.table(), parts.feedback, parts.pathPrompt, effects}) {
+      ports_(state, reception, StationPortsServices{services.opener, sequences_, services.prompts, services.messages,
+                                                 services.announcements}),
+      onAir_(state, OnAirServices{ports_.table(), services.feedback, services.pathPrompt, effects}) {
   sequences_.onAir = &onAir_;
   onAir_.StartUp();
   onAir_.RegisterCommands(state_.commands);

@@ -12,7 +12,7 @@ namespace korvane {
 struct ApplicationState;
 struct ReceptionContext;
 
-struct StationOnAirParts {
+struct StationOnAirServices {
   SerialDeviceOpener& opener;
   SettingsPrompts& prompts;
   PortMessages& messages;
@@ -24,7 +24,7 @@ struct StationOnAirParts {
 class StationOnAir {
  public:
   StationOnAir(ApplicationState& state, ReceptionContext& reception, ReceptionEffects& effects,
-               StationOnAirParts parts);
+               StationOnAirServices services);
   StationOnAir(const StationOnAir&) = delete;
   StationOnAir& operator=(const StationOnAir&) = delete;
 

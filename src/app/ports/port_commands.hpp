@@ -22,7 +22,7 @@
 
 namespace korvane {
 
-// What follows an open in other parts of the program.
+// What follows an open elsewhere in the program.
 class PortCommandEffects {
  public:
   virtual ~PortCommandEffects() = default;

@@ -8,18 +8,18 @@
 namespace korvane {
 
 StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
-                           StationPortsParts parts)
+                           StationPortsServices services)
     : state_(state),
       gpsStation_(state),
       gpsPort_(table_, targets_),
       gpsReader_(GpsReaderParts{state.gps, gpsStation_, gpsStation_, gpsPort_, state.clock}),
       readers_(gpsReader_),
       targets_(state.logs, reception, state.settings, readers_),
-      opener_(parts.opener),
-      table_(opener_, targets_, parts.messages),
+      opener_(services.opener),
+      table_(opener_, targets_, services.messages),
       effects_(state),
-      commands_(PortCommandsContext{table_, state.settings, parts.prompts, parts.tnc,
-                                    parts.messages, effects_, state.clock, parts.announcements}) {
+      commands_(PortCommandsContext{table_, state.settings, services.prompts, services.tnc,
+                                    services.messages, effects_, state.clock, services.announcements}) {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
   opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);

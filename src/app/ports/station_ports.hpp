@@ -22,7 +22,7 @@ struct ReceptionContext;
 
 // The pieces the shell provides: the serial layer, the TNC control, the
 // prompts before a TNC port opens and the message boxes.
-struct StationPortsParts {
+struct StationPortsServices {
   SerialDeviceOpener& opener;
   TncSequences& tnc;
   SettingsPrompts& prompts;
@@ -32,7 +32,7 @@ struct StationPortsParts {
 
 class StationPorts {
  public:
-  StationPorts(ApplicationState& state, ReceptionContext& reception, StationPortsParts parts);
+  StationPorts(ApplicationState& state, ReceptionContext& reception, StationPortsServices services);
   ~StationPorts();
   StationPorts(const StationPorts&) = delete;
   StationPorts& operator=(const StationPorts&) = delete;

@@ -48,8 +48,8 @@ bool ApplicationShell::LoadStartWindows() {
   return state_.windows.registry.count() == 0;
 }
 
-void ApplicationShell::GoOnAir(const StationOnAirParts& parts) {
-  onAir_ = std::make_unique<StationOnAir>(state_, startup_.receptionContext(), startup_.effects(), parts);
+void ApplicationShell::GoOnAir(const StationOnAirServices& services) {
+  onAir_ = std::make_unique<StationOnAir>(state_, startup_.receptionContext(), startup_.effects(), services);
   tickWork_.SetStationOnAir(onAir_.get());
   // Acknowledgements and own messages go out from here on.
   startup_.receptionContext().outgoing = &onAir_->onAir().outgoing();

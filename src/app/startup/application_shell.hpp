@@ -37,7 +37,7 @@ class ApplicationShell {
 
   // The serial ports and the transmit side, made once the Qt layer can
   // give them their devices and dialogs (after Start).
-  void GoOnAir(const StationOnAirParts& parts);
+  void GoOnAir(const StationOnAirServices& services);
   StationOnAir* onAir() { return onAir_.get(); }
   // Ends the ports and the transmit side (after ShutDown, before the Qt
   // layer's devices and dialogs go).
