@@ -5,6 +5,12 @@
 #include "app/settings/reception_settings_from_record.hpp"
 #include "app/settings/settings_defaults.hpp"
 
+#include <filesystem>
+
+#include "app/application_state.hpp"
+#include "app/startup/reception_wiring.hpp"
+#include "platform/clock.hpp"
+
 namespace korvane {
 namespace {
 
@@ -41,6 +47,25 @@ TEST(ReceptionSettingsFromRecord, CopiesTheValuesReceptionReads) {
   EXPECT_EQ(s.highWindAlarm, 40);
   EXPECT_EQ(s.ownStatusText, "QRV");
   EXPECT_EQ(s.ssidSymbols[9], '>');
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The running program's copy of the reception settings carries the own
+// status text: the "?APRS?" message query answers with it only when set.
+TEST(FillReceptionSettings, TheOwnStatusTextReachesTheQueryAnswer) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "korvane-fill-reception";
+  std::filesystem::create_directories(folder);
+  ManualClock clock;
+  ApplicationState state(folder.string(), clock);
+  state.settings.statusText = "Net tonight 8 pm";
+  FillReceptionSettings(state);
+  EXPECT_EQ(state.reception.settings.ownStatusText, "Net tonight 8 pm");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "qt/shell_qt_wiring.hpp"
 #include "ui/messages/message_characters.hpp"
 #include "ui/messages/message_list.hpp"
+#include "support/qt_typing.hpp"
 #include "ui/messages_test_support.hpp"
 
 namespace korvane {
@@ -42,14 +43,7 @@ using testing_messages::MessagesRig;
 // Types into a line edit the way a person does: key presses at the end.
 void TypeInto(QLineEdit* edit, const QString& text) {
   ASSERT_NE(edit, nullptr);
-  edit->setFocus();
-  edit->end(false);
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit, &release);
-  }
+  testing::TypeInto(edit, text);
 }
 
 template <typename W>

@@ -33,6 +33,7 @@
 #include "qt/shell_qt_wiring.hpp"
 #include "support/fake_window_system.hpp"
 #include "support/pty_pair.hpp"
+#include "support/qt_typing.hpp"
 #include "ui/messages/message_list.hpp"
 
 namespace korvane {
@@ -42,17 +43,6 @@ namespace fs = std::filesystem;
 
 void RunEvents() { QApplication::processEvents(QEventLoop::AllEvents, 10); }
 
-// Types into a line edit the way a person does: key presses at the end.
-void TypeInto(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->end(false);
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit, &release);
-  }
-}
 
 class OnAirStationTest : public ::testing::Test {
  protected:
@@ -211,8 +201,8 @@ TEST_F(OnAirStationTest, MessageComposedInTheDialogIsSentThroughTheTncAndAcknowl
       auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("4"));
       auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("1"));
       if (addressee != nullptr && text != nullptr && ok != nullptr) {
-        TypeInto(addressee, QStringLiteral("W1AW"));
-        TypeInto(text, QStringLiteral("see you at the hamfest"));
+        testing::TypeInto(addressee, QStringLiteral("W1AW"));
+        testing::TypeInto(text, QStringLiteral("see you at the hamfest"));
         ok->click();
         composed = true;
       }

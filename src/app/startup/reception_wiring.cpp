@@ -58,6 +58,8 @@ void FillReceptionSettings(ApplicationState& state) {
   r.ownCallsign = s.callSign;
   r.stationTimeOutHours = s.stationTimeOutHours;
   r.utcOffsetHours = s.utcOffset;
+  // The "?APRS?" message query answers with the status only when there is one.
+  r.ownStatusText = s.statusText;
   r.ownPosition = OwnPositionIsSet(s) ? InternalPoint{s.ownLongitudeValue, s.ownLatitudeValue} : InternalPoint{};
   // Step 18: the two automatic-flagging choices become their run-time switches.
   r.autoFlagMacs = s.autoFlagMacs != 0 ? Switch::On : Switch::Off;

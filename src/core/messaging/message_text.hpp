@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include "core/utf8_cut.hpp"
 
 namespace korvane {
 
@@ -15,17 +16,6 @@ inline constexpr std::size_t kMessageTextOnAir = 67;
 // «hello\tworld\x7F» -> «hello world »: every control byte (below 32, and
 // DEL) becomes a space; every other byte, 128 to 255 included, is kept.
 std::string CleanReceivedText(std::string_view text);
-
-// The longest start of `text` of at most `length` bytes that does not end
-// inside a UTF-8 sequence. Text that is not UTF-8 at the cut is cut where
-// the length says.
-std::size_t Utf8CutPoint(std::string_view text, std::size_t length);
-
-// `text` cut to at most `length` bytes at a UTF-8 boundary.
-std::string_view CutUtf8(std::string_view text, std::size_t length);
-
-constexpr bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-constexpr bool IsUtf8Lead(unsigned char byte) { return byte >= 0xC0; }
 
 // ASCII upper case; other bytes unchanged.
 std::string UpperCaseAscii(std::string_view text);
