@@ -4,15 +4,19 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/application_state.hpp"
+#include "app/command_line.hpp"
+#include "app/shipped_data_location.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/program_folder_setup.hpp"
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
+#include "platform/standard_options.hpp"
 #include "qt/main_frame.hpp"
 #include "qt/qt_text.hpp"
 #include "app/map_windows/map_system.hpp"
@@ -20,13 +24,25 @@
 #include "qt/shell_qt_wiring.hpp"
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer before Qt starts, so they work without a display.
+  if (const auto status = korvane::AnswerStandardOptions(argc, argv, "korvane", korvane::ProgramUsageText(), stdout)) {
+    return *status;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
 
+  // Qt has taken its own options out of argv; what is left is Korvane's.
   std::vector<std::string> arguments(argv, argv + argc);
+  if (const std::string wrong = korvane::CheckProgramArguments(arguments); !wrong.empty()) {
+    std::fprintf(stderr, "korvane: %s\n", wrong.c_str());
+    return 2;
+  }
   const std::string folder =
       korvane::ChooseProgramFolder(arguments, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  const std::string problem = korvane::PrepareProgramFolder(folder, KORVANE_DATA_DIR);
+  const std::string shipped = korvane::FindShippedData(QCoreApplication::applicationDirPath().toStdString(),
+                                                       KORVANE_INSTALLED_DATA, KORVANE_DATA_DIR);
+  const std::string problem = korvane::PrepareProgramFolder(folder, shipped);
   if (!problem.empty()) {
     QMessageBox::warning(nullptr, QStringLiteral("Korvane Alert"), korvane::TextFromBytes(problem));
   }

@@ -23,6 +23,7 @@
 #include "core/reception_state.hpp"
 #include "decode_json.hpp"
 #include "platform/clock.hpp"
+#include "platform/standard_options.hpp"
 
 namespace {
 
@@ -38,8 +39,18 @@ struct Options {
   std::vector<std::string> files;
 };
 
+constexpr const char* kUsage =
+    "usage: korvane-decode [--port C] [--capacity N] [--table | --stats] [FILE...]\n"
+    "       korvane-decode --help | --version\n"
+    "Decodes monitored APRS lines (files or standard input) with Korvane's own line\n"
+    "intake and prints one JSON object per line.\n"
+    "  --port C       the port code the lines are read from (default T)\n"
+    "  --capacity N   the station table's capacity (1 to 1000000)\n"
+    "  --table        print the station table at the end\n"
+    "  --stats        print only the counts of kinds and of reasons not decoded\n";
+
 int Usage() {
-  std::fprintf(stderr, "usage: korvane-decode [--port C] [--capacity N] [--table | --stats] [FILE...]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -58,6 +69,7 @@ void Flush(std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto status = AnswerStandardOptions(argc, argv, "korvane-decode", kUsage, stdout)) return *status;
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -71,8 +83,6 @@ int main(int argc, char** argv) {
       options.table = true;
     } else if (arg == "--stats") {
       options.mode = OutputMode::Stats;
-    } else if (arg == "--help" || arg == "-h") {
-      return Usage();
     } else if (arg.starts_with("--")) {
       return Usage();
     } else {

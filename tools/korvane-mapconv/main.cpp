@@ -17,6 +17,7 @@
 
 #include "maps/geo_import.hpp"
 #include "maps/map_file_writer.hpp"
+#include "platform/standard_options.hpp"
 #include "platform/text_file.hpp"
 
 namespace {
@@ -38,11 +39,15 @@ struct Source {
   std::string object;
 };
 
+constexpr const char* kUsage =
+    "usage: korvane-mapconv --out FILE --name NAME [--creator TEXT] [--clip W,S,E,N] [--tile DEG]\n"
+    "       [--land FILE[#OBJ]] [--outline FILE#OBJ] [--lines FILE[#OBJ]] [--borders FILE#OBJ]\n"
+    "       [--labels FILE[#OBJ]]\n"
+    "       korvane-mapconv --help | --version\n"
+    "Converts GeoJSON and TopoJSON polygons, lines and labels into one Korvane map file.\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: korvane-mapconv --out FILE --name NAME [--creator TEXT] [--clip W,S,E,N] [--tile DEG]\n"
-               "       [--land FILE[#OBJ]] [--outline FILE#OBJ] [--lines FILE[#OBJ]] [--borders FILE#OBJ]\n"
-               "       [--labels FILE[#OBJ]]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -63,6 +68,7 @@ bool Load(const Source& s, TopoMesh mesh, GeoLayer& layer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto status = AnswerStandardOptions(argc, argv, "korvane-mapconv", kUsage, stdout)) return *status;
   std::string out, name, creator = "Korvane";
   GeoBox clip;
   PolygonStyle polygons;
