@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/logging/error_log.hpp"
@@ -22,11 +23,13 @@
 #include "app/tick/tick_runner.hpp"
 #include "core/reception_state.hpp"
 #include "devices/gps/gps_state.hpp"
+#include "maps/global_labels.hpp"
 #include "maps/map_catalogue.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_table.hpp"
 #include "platform/memory_accounting.hpp"
 #include "platform/program_folder.hpp"
+#include "refdata/airport_table.hpp"
 #include "ui/cwindow.hpp"
 #include "ui/lists/list_services.hpp"
 #include "ui/window_environment.hpp"
@@ -56,6 +59,10 @@ struct ApplicationState {
   PacketStatistics statistics;
   ErrorLog errors;
   MapCatalogue maps;
+  // The global label files' layers, drawn on every map window (read at start-up).
+  GlobalLabelLayers globalLabels;
+  // The airport table, read from "Data\airport.dat" on first use.
+  std::optional<AirportTable> airports;
   // The live GPS: last position, course, speed, altitude and counters.
   GpsState gps;
 

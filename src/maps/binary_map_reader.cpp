@@ -132,11 +132,13 @@ InternalPoint CompOrigin(std::int32_t west, std::int32_t north) {
 
 namespace {
 
-bool ReadFixedBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& data, MapReadEffects& effects) {
+bool ReadFixedBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& data, MapReadEffects& effects,
+                   PointlessMap pointless) {
+  const bool noPoints = info.pointCount == 0 && pointless == PointlessMap::Accepted;
   const bool tenths = info.type != kMapTypeUtm && IsTenthsVersion(info.version);
   const std::size_t available = bytes.size() - kMapHeaderSize;
   const std::int64_t records = UsableRecords(info.pointCount, kFixedPointRecordSize, available, effects);
-  if (records <= 0) return false;
+  if (records <= 0 && !noPoints) return false;
   data.points.reserve(static_cast<std::size_t>(records));
   for (std::int64_t i = 0; i < records; ++i) {
     const std::size_t at = kMapHeaderSize + static_cast<std::size_t>(i) * kFixedPointRecordSize;
@@ -156,7 +158,7 @@ bool ReadFixedBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& da
     }
     data.points.push_back(p);
   }
-  if (data.points.empty()) return false;
+  if (data.points.empty() && !noPoints) return false;
 
   // Labels follow the whole point block as the header counts it.
   const std::int64_t labelStart =
@@ -184,11 +186,13 @@ bool ReadFixedBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& da
   return true;
 }
 
-bool ReadCompBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& data, MapReadEffects& effects) {
+bool ReadCompBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& data, MapReadEffects& effects,
+                  PointlessMap pointless) {
+  const bool noPoints = info.pointCount == 0 && pointless == PointlessMap::Accepted;
   const InternalPoint origin = CompOrigin(info.west, info.north);
   const std::size_t available = bytes.size() - kMapHeaderSize;
   const std::int64_t records = UsableRecords(info.pointCount, kCompPointRecordSize, available, effects);
-  if (records <= 0) return false;
+  if (records <= 0 && !noPoints) return false;
   data.points.reserve(static_cast<std::size_t>(records));
   for (std::int64_t i = 0; i < records; ++i) {
     const std::size_t at = kMapHeaderSize + static_cast<std::size_t>(i) * kCompPointRecordSize;
@@ -200,7 +204,7 @@ bool ReadCompBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& dat
     p.y = SaturateToInt32(std::int64_t{origin.y} + kTenthsToUnits * bytes.U16(at + 4));
     data.points.push_back(p);
   }
-  if (data.points.empty()) return false;
+  if (data.points.empty() && !noPoints) return false;
 
   // The label block: at most label count x 44 bytes, never beyond the file.
   const std::int64_t labelStart =
@@ -238,12 +242,14 @@ bool ReadCompBody(const BigEndianBytes& bytes, const MapInfo& info, MapData& dat
 
 }  // namespace
 
-bool ReadBinaryMapBody(std::string_view fileBytes, const MapInfo& info, MapData& data, MapReadEffects& effects) {
+bool ReadBinaryMapBody(std::string_view fileBytes, const MapInfo& info, MapData& data, MapReadEffects& effects,
+                       PointlessMap pointless) {
   data = {};
   const BigEndianBytes bytes(fileBytes);
-  if (!bytes.Has(0, kMapHeaderSize) || info.pointCount <= 0) return false;
-  const bool ok = info.type == kMapTypeComp ? ReadCompBody(bytes, info, data, effects)
-                                            : ReadFixedBody(bytes, info, data, effects);
+  const bool noPoints = info.pointCount == 0 && pointless == PointlessMap::Accepted;
+  if (!bytes.Has(0, kMapHeaderSize) || (info.pointCount <= 0 && !noPoints)) return false;
+  const bool ok = info.type == kMapTypeComp ? ReadCompBody(bytes, info, data, effects, pointless)
+                                            : ReadFixedBody(bytes, info, data, effects, pointless);
   if (!ok) data = {};
   return ok;
 }

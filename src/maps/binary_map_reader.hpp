@@ -40,8 +40,9 @@ bool ParseBinaryMapHeader(std::string_view fileBytes, std::string_view fileName,
 // minute further north for a northern latitude.
 InternalPoint CompOrigin(std::int32_t west, std::int32_t north);
 
-// Reads the body after the header by type. True when points were read.
+// Reads the body after the header by type. True when points were read (or,
+// with PointlessMap::Accepted, when the header counts no points at all).
 bool ReadBinaryMapBody(std::string_view fileBytes, const MapInfo& info, MapData& data,
-                       MapReadEffects& effects);
+                       MapReadEffects& effects, PointlessMap pointless = PointlessMap::Refused);
 
 }  // namespace korvane

@@ -242,15 +242,18 @@ void DrawLabels(Canvas& canvas, const MapView& view, const std::vector<MapLabel>
   }
 }
 
-void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapDrawOptions& options) {
+void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapDrawOptions& options,
+                   const GlobalMapLayers& global) {
   view.ComputeScales();
   view.KeepScalesAtLeastOne();
   canvas.EraseRect(view.content());
+  if (global.vectors != nullptr) DrawVectors(canvas, view, *global.vectors, options);
   DrawVectors(canvas, view, map.points, options);
   canvas.TextSize(kDefaultMapFontSize);
   canvas.ForeColour(WindowTextColour(options));
   canvas.TextSize(options.labelFontSize < 5 ? kDefaultMapFontSize : options.labelFontSize);
   DrawLabels(canvas, view, map.labels, options.mapLabelColour, options);
+  if (global.labels != nullptr) DrawLabels(canvas, view, *global.labels, options.globalLabelColour, options);
   canvas.ForeColour(WindowTextColour(options));
 }
 

@@ -22,6 +22,7 @@ struct MapDrawOptions {
   bool opaqueText = false;
   int labelFontSize = 14;
   int mapLabelColour = 9;  // map palette; the colour of kind-1 labels
+  int globalLabelColour = 13;  // map palette; the colour of the global labels
   bool iconsAvailable = true;
 };
 
@@ -44,9 +45,17 @@ void DrawLabels(Canvas& canvas, const MapView& view, const std::vector<MapLabel>
 void DrawLabel(Canvas& canvas, const MapView& view, const MapLabel& label, int layerColour, int lineHeight,
                const MapDrawOptions& options);
 
-// CMapWindowSqr::DrawMap without the weather-alert and global layers:
-// erase the content, the map's points, then its labels.
-void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapDrawOptions& options);
+// The program-wide layers every map draws over its own (the global label files).
+struct GlobalMapLayers {
+  const std::vector<MapPoint>* vectors = nullptr;
+  const std::vector<MapLabel>* labels = nullptr;
+};
+
+// CMapWindowSqr::DrawMap without the weather-alert layer: erase the
+// content, the global vectors, the map's points, its labels, then the
+// global labels in the global label colour.
+void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapDrawOptions& options,
+                   const GlobalMapLayers& global = {});
 
 // The bounds of every catalogue map with a type and bounds, in the type's
 // colour, with the file name centred when it fits.

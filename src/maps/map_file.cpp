@@ -51,7 +51,8 @@ bool ReadMapInfo(MapInfo& info) {
   return ReadMapHeader(bytes, FileNameOf(info.hostPath), info);
 }
 
-bool ReadMapBytes(std::string_view fileBytes, MapInfo& info, MapData& data, MapReadEffects& effects) {
+bool ReadMapBytes(std::string_view fileBytes, MapInfo& info, MapData& data, MapReadEffects& effects,
+                  PointlessMap pointless) {
   data = {};
   const std::string fileName = info.fileName.empty() ? FileNameOf(info.hostPath) : info.fileName;
   if (!ReadMapHeader(fileBytes.substr(0, std::min(fileBytes.size(), kHeaderReadSize)), fileName, info)) {
@@ -62,25 +63,25 @@ bool ReadMapBytes(std::string_view fileBytes, MapInfo& info, MapData& data, MapR
     if (status == TextMapStatus::OutOfMemory) {
       effects.Alert("Error: Not Enough Memory Reading APRS Map File");
     }
-    if (status != TextMapStatus::Ok || data.points.empty()) {
+    if (status != TextMapStatus::Ok || (data.points.empty() && pointless == PointlessMap::Refused)) {
       data = {};
       return false;
     }
     return true;
   }
-  const bool ok = ReadBinaryMapBody(fileBytes, info, data, effects);
+  const bool ok = ReadBinaryMapBody(fileBytes, info, data, effects, pointless);
   if (ok && info.type == kMapTypeUtm) effects.Alert("UTM support not finished");
   return ok;
 }
 
-bool ReadMapFile(MapInfo& info, MapData& data, MapReadEffects& effects) {
+bool ReadMapFile(MapInfo& info, MapData& data, MapReadEffects& effects, PointlessMap pointless) {
   data = {};
   effects.SetBusyCursor(true);
   std::string bytes;
   bool ok = false;
   if (ReadWholeFile(info.hostPath, bytes) == file_error::kNone) {
     if (info.fileName.empty()) info.fileName = FileNameOf(info.hostPath).substr(0, kMapFileNameLength);
-    ok = ReadMapBytes(bytes, info, data, effects);
+    ok = ReadMapBytes(bytes, info, data, effects, pointless);
   }
   effects.SetBusyCursor(false);
   return ok;

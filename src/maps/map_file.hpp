@@ -21,9 +21,11 @@ bool ReadMapHeader(std::string_view firstBytes, std::string_view fileName, MapIn
 bool ReadMapInfo(MapInfo& info);
 
 // Reads a whole map. On failure `data` is empty.
-bool ReadMapFile(MapInfo& info, MapData& data, MapReadEffects& effects);
+bool ReadMapFile(MapInfo& info, MapData& data, MapReadEffects& effects,
+                 PointlessMap pointless = PointlessMap::Refused);
 
 // The same over bytes already in memory (tests, tools).
-bool ReadMapBytes(std::string_view fileBytes, MapInfo& info, MapData& data, MapReadEffects& effects);
+bool ReadMapBytes(std::string_view fileBytes, MapInfo& info, MapData& data, MapReadEffects& effects,
+                  PointlessMap pointless = PointlessMap::Refused);
 
 }  // namespace korvane

@@ -91,6 +91,10 @@ struct MapInfo {
   bool operator==(const MapInfo&) const = default;
 };
 
+// Whether a map without points is a map: a window draws nothing of it, but
+// the map label list shows a map that holds only labels.
+enum class PointlessMap { Refused, Accepted };
+
 // The whole contents of a map as read by ReadMapFile.
 struct MapData {
   std::vector<MapPoint> points;

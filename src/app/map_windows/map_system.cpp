@@ -1,5 +1,10 @@
 #include "app/map_windows/map_system.hpp"
 
+#include "app/map_windows/airport_layer.hpp"
+#include "app/map_windows/airport_list_window.hpp"
+#include "app/map_windows/label_list_windows.hpp"
+#include "ui/lists/lists_menu_commands.hpp"
+
 #include "app/menu/command_ids.hpp"
 #include "platform/text_file.hpp"
 #include "app/map_windows/map_list_window.hpp"
@@ -81,6 +86,11 @@ std::vector<CWindow*> MapSystem::OpenMapsForFile(std::string_view fileName) {
 
 void MapSystem::OpenMapFromMenu(int entry, ShiftHeld shift) {
   if (entry < 0 || static_cast<std::size_t>(entry) >= catalogue_.maps.size()) return;
+  // With the map label list in front, the chosen map's labels are listed.
+  if (CMapLabelListWindow* labels = FrontMapLabelList(*this)) {
+    labels->TakeRecord(catalogue_.maps[static_cast<std::size_t>(entry)]);
+    return;
+  }
   if (shift == ShiftHeld::No) {
     if (CMapWindow* front = FrontMapWindow()) {
       if (front->subKind() == kMapSubKindCounty) {
@@ -137,6 +147,28 @@ void MapSystem::FindOpenMapForStation(int index) {
   if (map->host() != nullptr) map->host()->BringToFront();
   map->MarkPosition(s.longitude, s.latitude, kFindCycles);
   map->SelectStation(index);
+}
+
+void MapSystem::DrawAirportsOnFrontMap() {
+  CMapWindow* front = FrontMapWindow();
+  if (front == nullptr) return;
+  AirportTable* airports = Airports();
+  if (airports == nullptr) return;
+  const KeyState keys = environment_.ReadKeys();  // as the drawing starts
+  front->DrawOverlay([&](Canvas& canvas, const MapView& view) { DrawAirportLayer(canvas, view, *airports, keys); });
+}
+
+AirportTable* MapSystem::Airports() {
+  if (airports_ == nullptr) return nullptr;
+  return LoadAirports(folder_, *airports_, [this](std::string_view text) { Alert(text); });
+}
+
+GlobalLabelFiles MapSystem::ReloadGlobalLabels() {
+  GlobalLabelFiles files;
+  if (globalLabels_ == nullptr) return files;
+  files = LoadGlobalLabels(folder_, *globalLabels_);
+  RedrawAll();
+  return files;
 }
 
 void MapSystem::OpenMapListRows(const std::vector<int>& rows) {
@@ -246,6 +278,15 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
   };
   table.Register(kCmdMapListWindow, {[this](const CommandInvocation&) { OpenMapListWindow(*this); }, {}, mapListOpen});
   table.Register(kCmdMapList, {[this](const CommandInvocation&) { OpenMapListWindow(*this); }, {}, mapListOpen});
+  table.Register(kCmdMapLabelList, {[this](const CommandInvocation&) { OpenMapLabelListWindow(*this); },
+                                    {},
+                                    [this] { return environment_.registry.FindWindow(kKindList, kSubMapLabelList) != nullptr; }});
+  table.Register(kCmdGlobalLabelList,
+                 {[this](const CommandInvocation&) { OpenGlobalLabelListWindow(*this); },
+                  {},
+                  [this] { return environment_.registry.FindWindow(kKindList, kSubGlobalLabelList) != nullptr; }});
+  table.Register(kCmdAirportList, {[this](const CommandInvocation&) { OpenAirportListWindow(*this); }, {}, {}});
+  table.Register(kCmdAirports, {[this](const CommandInvocation&) { DrawAirportsOnFrontMap(); }, {}, {}});
   table.Register(kCmdHomeView, {[this](const CommandInvocation&) {
                                   if (CMapWindow* front = FrontMapWindow()) front->ResetView(ForcedReset::Yes);
                                 },

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/map_windows/reference_layers.hpp"
 #include "app/menu/menu_command_table.hpp"
 #include "core/station_table.hpp"
 #include "maps/map_catalogue.hpp"
@@ -44,6 +45,22 @@ class MapSystem : public MapReadEffects {
   void SetListServices(ListServices* lists) { lists_ = lists; }
   ListServices& listServices() { return lists_ != nullptr ? *lists_ : ownLists_; }
   StationTable* stations() const { return stations_; }
+  // The global label layers and the airport table of the application state;
+  // either may be absent.
+  void SetReferenceLayers(GlobalLabelLayers* labels, std::optional<AirportTable>* airports) {
+    globalLabels_ = labels;
+    airports_ = airports;
+  }
+  GlobalLabelLayers* globalLabels() const { return globalLabels_; }
+  // The airport table, read on first use ("Error opening airport data file"
+  // when it cannot be); nullptr without one.
+  AirportTable* Airports();
+  // The table when something has loaded it already (the Find look-up).
+  AirportTable* LoadedAirports() const { return airports_ != nullptr && *airports_ ? &**airports_ : nullptr; }
+  // "Airports": the airport overlay once over the front map window.
+  void DrawAirportsOnFrontMap();
+  // Reads the global label files again and redraws every map window.
+  GlobalLabelFiles ReloadGlobalLabels();
   ClockSeconds Now() const { return clock_ != nullptr ? clock_->CurrentSeconds() : 0; }
   // A blocking pause in 16 ms ticks through the clock (a track replay).
   void Delay(int ticks) const {
@@ -119,6 +136,8 @@ class MapSystem : public MapReadEffects {
   WindowEnvironment& environment_;
   const ProgramFolder& folder_;
   StationTable* stations_ = nullptr;
+  GlobalLabelLayers* globalLabels_ = nullptr;
+  std::optional<AirportTable>* airports_ = nullptr;
   Clock* clock_ = nullptr;
   ListServices* lists_ = nullptr;
   ListServices ownLists_{environment_};

@@ -187,6 +187,15 @@ void CMapWindow::DrawVectors(Canvas& canvas, const std::vector<MapPoint>& points
   korvane::DrawVectors(canvas, view_, points, mapOptions_);
 }
 
+void CMapWindow::DrawOverlay(const std::function<void(Canvas&, const MapView&)>& draw) {
+  if (Canvas* canvas = BeginDrawing("CMapWindow::DrawOverlay", __LINE__)) {
+    canvas->ClipRect(view_.content());
+    draw(*canvas, view_);
+    canvas->ClipNone();
+    EndDrawing();
+  }
+}
+
 void CMapWindow::RedrawNow() {
   if (Canvas* canvas = BeginDrawing("CMapWindow::RedrawNow", __LINE__)) {
     DoUpdate(*canvas, portRect_);
@@ -466,7 +475,12 @@ CMapWindowSqr::CMapWindowSqr(MapSystem& system, std::string_view title, FourChar
     : CMapWindow(system, title, subKind) {}
 
 void CMapWindowSqr::DrawMap(Canvas& canvas) {
-  DrawMapLayers(canvas, view_, data_, mapOptions_);
+  GlobalMapLayers global;
+  if (const GlobalLabelLayers* layers = system_.globalLabels()) {
+    global.labels = &layers->labels;
+    if (layers->vectors) global.vectors = &*layers->vectors;
+  }
+  DrawMapLayers(canvas, view_, data_, mapOptions_, global);
 }
 
 void CMapWindowSqr::DrawVectors(Canvas& canvas, const std::vector<MapPoint>& points) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,9 @@ class CMapWindow : public CWindow {
   void MarkPosition(std::int32_t x, std::int32_t y, int cycles);
   void SelectStation(int index);
   void DisplayMapBoundaries();
+  // Draws once over the window's map, clipped to its content (an overlay
+  // such as the airports that the next redraw removes).
+  void DrawOverlay(const std::function<void(Canvas&, const MapView&)>& draw);
 
   const MapView& view() const { return view_; }
   MapView& mutableView() { return view_; }

@@ -19,6 +19,7 @@ void TakeOptions(const SettingsRecord& s, MapDrawOptions& m, StationDisplayOptio
   m.opaqueText = s.mapTextOpaque != 0;
   m.labelFontSize = FontSize(s.labelFontSize);
   m.mapLabelColour = s.dosMapLabelColour;
+  m.globalLabelColour = s.globalLabelColour;
   o.callFontSize = FontSize(s.callFontSize);
   o.textSize = FontSize(s.labelFontSize);
   o.stationLabelPos = s.stationLabelPos;
@@ -77,6 +78,7 @@ std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConf
   m->SetListServices(&state.lists);
   m->SetStations(&state.reception.stations);
   m->SetClock(&state.clock);
+  m->SetReferenceLayers(&state.globalLabels, &state.airports);
   TakeDefaults(state.settings, *m);
   state.newMapWindow = [m](ApplicationState&) -> std::unique_ptr<CWindow> { return m->MakeMapWindow(std::nullopt); };
   openers.openMapsForFile = [m](std::string_view fileName) { return m->OpenMapsForFile(fileName); };

@@ -157,6 +157,8 @@ InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
   std::error_code ignored;
   snap.labelsFolderPresent = std::filesystem::is_directory(state.programFolder.HostPath(":Labels"), ignored);
   snap.dataFolderPresent = std::filesystem::is_directory(state.programFolder.HostPath(":Data"), ignored);
+  snap.airportLoaded = state.airports.has_value();
+  snap.airportBytes = state.airports ? static_cast<long>(state.airports->memoryBytes()) : 0;
   return snap;
 }
 

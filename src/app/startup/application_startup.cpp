@@ -1,5 +1,7 @@
 #include "app/startup/application_startup.hpp"
 
+#include "app/map_windows/reference_layers.hpp"
+
 #include <sys/stat.h>
 
 #include <ctime>
@@ -135,6 +137,11 @@ void ApplicationStartup::CheckDataFolders() {
 }
 
 void ApplicationStartup::OpenAutomaticLogs() { state_.logs.OpenChosen(state_.settings); }
+
+void ApplicationStartup::LoadGlobalLabels() {
+  // Missing label files leave both layers empty; nothing to tell.
+  (void)korvane::LoadGlobalLabels(state_.programFolder, state_.globalLabels);
+}
 
 void ApplicationStartup::LoadHistories() {
   // A missing or unreadable statistics history leaves it empty (Load clears

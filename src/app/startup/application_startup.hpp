@@ -38,7 +38,7 @@ class ApplicationStartup final : public StartupWork {
   void SetPortRoleFlags() override {}  // no serial port table yet
   void OpenAutomaticLogs() override;
   void LoadHistories() override;
-  void LoadGlobalLabels() override {}  // no global label files yet
+  void LoadGlobalLabels() override;
   void LoadCountyList() override {}    // no county list yet
   void FinishStartup() override;
   void ReplayStartupLog() override;

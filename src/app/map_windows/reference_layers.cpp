@@ -1,0 +1,58 @@
+#include "app/map_windows/reference_layers.hpp"
+
+#include <string>
+
+#include "devices/gps/nmea_reading.hpp"
+#include "platform/text_file.hpp"
+
+namespace korvane {
+
+std::optional<InternalPoint> GlobalLabelNmeaPosition(std::string_view sentence) {
+  const std::optional<NmeaReading> reading = ReadNmeaLine(sentence);
+  if (!reading || !reading->position) return std::nullopt;
+  return reading->position;
+}
+
+GlobalLabelFiles LoadGlobalLabels(const ProgramFolder& folder, GlobalLabelLayers& layers) {
+  GlobalLabelFiles files;
+  const std::string labelsFolder = folder.HostPath(":Labels");
+  std::string joined;
+  if (!labelsFolder.empty()) {
+    const std::vector<std::string> names = ListFolder(labelsFolder);
+    files.labelsFolderPresent = !names.empty();
+    for (const std::string& name : names) {
+      if (name.empty() || name[0] == '.') continue;
+      std::string text;
+      if (ReadWholeFile(labelsFolder + "/" + name, text) != file_error::kNone) continue;  // a sub-folder, unreadable
+      AppendGlobalLabelFile(joined, text);
+      ++files.filesRead;
+    }
+  }
+  if (files.filesRead == 0) {
+    std::string text;
+    if (ReadWholeFile(folder.HostPath("Labels.txt"), text) == file_error::kNone) {
+      joined = std::move(text);
+      files.filesRead = 1;
+    }
+  }
+  ParseGlobalLabels(joined, GlobalLabelNmeaPosition, layers);
+  return files;
+}
+
+AirportTable* LoadAirports(const ProgramFolder& folder, std::optional<AirportTable>& airports,
+                           const std::function<void(std::string_view)>& alert) {
+  if (airports) return &*airports;
+  std::string bytes;
+  if (ReadWholeFile(folder.HostPath(kAirportDataPath), bytes) != file_error::kNone) {
+    if (alert) alert(kAirportFileMissing);
+    return nullptr;
+  }
+  airports = AirportTable::FromFileBytes(bytes);
+  std::string selection;
+  if (ReadWholeFile(folder.HostPath(kAirportSelectionPath), selection) == file_error::kNone) {
+    airports->MarkListed(selection);
+  }
+  return &*airports;
+}
+
+}  // namespace korvane
