@@ -507,6 +507,27 @@ std::string LatLonText(const char* label, double degrees, char positive, char ne
   return t;
 }
 
+namespace {
+
+// Units are hundredths of an arc-second from the equator or Greenwich.
+std::string UnitsText(const char* label, std::int64_t units, char positive, char negative) {
+  const std::int64_t whole = (units < 0 ? -units : units) / 100;  // whole seconds
+  char t[48];
+  std::snprintf(t, sizeof t, "%s %3ld %02ld' %02ld\"%c ", label, static_cast<long>(whole / 3600),
+                static_cast<long>(whole / 60 % 60), static_cast<long>(whole % 60), units >= 0 ? positive : negative);
+  return t;
+}
+
+}  // namespace
+
+std::string LatitudeTextOfY(const char* label, std::int32_t y) {
+  return UnitsText(label, std::int64_t{32'400'000} - y, 'N', 'S');
+}
+
+std::string LongitudeTextOfX(const char* label, std::int32_t x) {
+  return UnitsText(label, std::int64_t{x} - 64'800'000, 'E', 'W');
+}
+
 std::array<std::string, 6> TrackPointDetails(const TrackPoint& p, InternalPoint own) {
   std::array<std::string, 6> lines;
   char text[64];

@@ -109,6 +109,10 @@ void DrawTrackSegment(Canvas& canvas, const MapView& view, const Station& statio
 // «Lat  49 03' 30"N »: a label, whole degrees, minutes and seconds
 // (truncated) and the hemisphere letter, as the map strips show positions.
 std::string LatLonText(const char* label, double degrees, char positive, char negative);
+// The same texts of an internal position, counted in whole units so that a
+// position on a whole second shows that second (42 24' 00", not 23' 59").
+std::string LatitudeTextOfY(const char* label, std::int32_t y);
+std::string LongitudeTextOfX(const char* label, std::int32_t x);
 
 // The information strip while the selected station's track is replayed:
 // line 1 latitude, 2 longitude, 3 "Altitude %ld" (when not 0), 4 "Cse %3d

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "maps/global_labels.hpp"
+#include "maps/station_plotting.hpp"
 
 namespace korvane {
 namespace {
@@ -133,6 +134,30 @@ TEST(ParseGlobalLabels, TheLastNmeaVertexCarriesOverToTheNextLoad) {
   ParseGlobalLabels("$GPGGA,1010,2010\n", FakeNmea, layers);
   EXPECT_FALSE(layers.vectors.has_value());
   EXPECT_EQ(layers.lastNmeaVertex, (InternalPoint{1000, 2000}));
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(PositionTextsOfUnits, WholeSecondsShowAsSent) {
+  struct Row {
+    bool latitude;
+    std::int32_t units;
+    const char* text;
+  };
+  const Row rows[] = {
+      {true, 32'400'000 - 15'264'000, "Lat  42 24' 00\"N "},  // 42.4 N, which degrees in floating point miss
+      {true, 32'400'000 + 180'099, "Lat   0 30' 00\"S "},
+      {true, 0, "Lat  90 00' 00\"N "},
+      {false, 64'800'000 - 25'560'000, "Lon  71 00' 00\"W "},
+      {false, 64'800'000 + 1, "Lon   0 00' 00\"E "},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.latitude ? LatitudeTextOfY("Lat", r.units) : LongitudeTextOfX("Lon", r.units), r.text) << r.units;
+  }
 }
 
 }  // namespace

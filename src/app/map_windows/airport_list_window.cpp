@@ -56,8 +56,8 @@ std::array<std::string, kAirportListColumns> AirportListCells(const Airport& a) 
   return {AirportIdentifierText(a.identifier),
           AirportStateText(a.state),
           a.name,
-          WithoutPrefix(LatLonText("", LatitudeFromY(a.y), 'N', 'S')),
-          WithoutPrefix(LatLonText("", LongitudeFromX(a.x), 'E', 'W')),
+          WithoutPrefix(LatitudeTextOfY("", a.y)),
+          WithoutPrefix(LongitudeTextOfX("", a.x)),
           elevation,
           ""};
 }

@@ -25,10 +25,8 @@ constexpr int kCellGap = 4;
 constexpr int kStripButtonHeight = 20;
 
 std::string WithoutPrefix(std::string text) { return text.size() > 1 && text[0] == ' ' ? text.substr(1) : text; }
-std::string LatitudeText(std::int32_t y, const char* prefix) { return LatLonText(prefix, LatitudeFromY(y), 'N', 'S'); }
-std::string LongitudeText(std::int32_t x, const char* prefix) {
-  return LatLonText(prefix, LongitudeFromX(x), 'E', 'W');
-}
+std::string LatitudeText(std::int32_t y, const char* prefix) { return LatitudeTextOfY(prefix, y); }
+std::string LongitudeText(std::int32_t x, const char* prefix) { return LongitudeTextOfX(prefix, x); }
 
 ListSetup Setup(const char* title, FourCharCode subKind, std::initializer_list<std::pair<const char*, int>> columns) {
   ListSetup setup;
