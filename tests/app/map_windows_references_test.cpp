@@ -312,3 +312,38 @@ TEST_F(ReferenceLayersTest, TheMenuCommandsAreOwned) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The shipped sample draws nothing as it stands, and each of its commented
+// examples reads as the form its comment describes.
+TEST(ShippedLabelsSample, ExamplesReadOnceUncommented) {
+  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/data/Labels.txt", std::ios::binary);
+  ASSERT_TRUE(in) << "data/Labels.txt is missing";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  GlobalLabelLayers layers;
+  ParseGlobalLabels(text, GlobalLabelNmeaPosition, layers);
+  EXPECT_TRUE(layers.labels.empty());
+  EXPECT_FALSE(layers.vectors.has_value());
+
+  std::string examples;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    // An example is a comment whose text starts right after the "*".
+    if (line.size() > 1 && line[0] == '*' && line[1] != ' ' && line[1] != '\r') examples += line.substr(1) + "\n";
+  }
+  ParseGlobalLabels(examples, GlobalLabelNmeaPosition, layers);
+  ASSERT_EQ(layers.labels.size(), 3u);
+  EXPECT_EQ(layers.labels[2].name, "$/1Fire Station 12");
+  ASSERT_TRUE(layers.vectors.has_value());
+  // Two decimal, two degrees-minutes-seconds, one "=" and one NMEA vertex.
+  EXPECT_EQ(layers.vectors->size(), 6u);
+}
+
+}  // namespace
+}  // namespace korvane
