@@ -26,10 +26,11 @@ struct Column {
   const char* title;
   int width;
 };
-// The first column's 48 pixels include the left margin.
+// Wide enough for a four-letter code, a 17-byte name and the title
+// "Elevation (ft)", each clipped to its column.
 constexpr std::array<Column, kAirportListColumns> kColumns = {{
-    {"Code", 48 - kLeftMargin}, {"St", 25}, {"City", 100}, {"Latitude", 90},
-    {"Longitude", 100}, {"Elevation (ft)", 50}, {"-", 50},
+    {"Code", 48}, {"St", 28}, {"City", 130}, {"Latitude", 95},
+    {"Longitude", 100}, {"Elevation (ft)", 95}, {"-", 50},
 }};
 
 ListSetup AirportListSetup() {
