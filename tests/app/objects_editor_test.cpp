@@ -300,3 +300,28 @@ TEST_F(ObjectEditorTest, WeatherObjectIsReadBackWithItsWeather) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(ObjectEditorTexts, MinutesAndNumbersAsTyped) {
+  struct Row {
+    const char* name;
+    const char* text;
+    std::optional<int> hundredths;
+  };
+  const Row rows[] = {
+      {"TwoDecimals", "30.50", 3050}, {"OneDecimal", "30.5", 3050}, {"Whole", "7", 700},
+      {"Spaces", " 05.25 ", 525},     {"Empty", "", std::nullopt},  {"ThreeDecimals", "30.505", std::nullopt},
+      {"Letters", "3O.50", std::nullopt}, {"ThreeDigits", "100.0", std::nullopt}, {"Negative", "-1.00", std::nullopt},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ParseMinutesText(row.text), row.hundredths) << row.name;
+  EXPECT_EQ(MinutesText(525), "05.25");
+  EXPECT_EQ(ParseWholeNumber("-3"), -3);
+  EXPECT_EQ(ParseWholeNumber("+12"), 12);
+  EXPECT_EQ(ParseWholeNumber(""), std::nullopt);
+  EXPECT_EQ(ParseWholeNumber("12a"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvane

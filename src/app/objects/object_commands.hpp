@@ -28,10 +28,10 @@ struct ObjectEditorContext {
 
 // The modal dialog: edits the fields, true on OK (the fields then passed
 // the check).
-using ObjectEditorDialog = std::function<bool(ObjectEditorFields& fields, const ObjectEditorContext& context)>;
+using ObjectEditorDialogRunner = std::function<bool(ObjectEditorFields& fields, const ObjectEditorContext& context)>;
 
 struct ObjectEditorServices {
-  ObjectEditorDialog runDialog;
+  ObjectEditorDialogRunner runDialog;
   std::function<std::optional<InternalPoint>()> mapClickPosition;
 };
 

@@ -1,5 +1,7 @@
 #include "app/objects/object_editor.hpp"
 
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/objects/own_object_lines.hpp"
@@ -174,6 +176,46 @@ std::string CheckObjectEditor(const ObjectEditorFields& f, const StationTable& s
                                                                         (entry.phg.empty() ? 0 : 7);
   if (sent > kOwnObjectCommentBytes) return std::string(kCommentText);
   return {};
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (*first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseMinutesText(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const std::size_t dot = text.find('.');
+  const std::string_view whole = text.substr(0, dot);
+  const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+  if (whole.empty() || whole.size() > 2 || fraction.size() > 2) return std::nullopt;
+  int minutes = 0;
+  for (const char c : whole) {
+    if (c < '0' || c > '9') return std::nullopt;
+    minutes = minutes * 10 + (c - '0');
+  }
+  int hundredths = 0;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const char c = i < fraction.size() ? fraction[i] : '0';
+    if (c < '0' || c > '9') return std::nullopt;
+    hundredths = hundredths * 10 + (c - '0');
+  }
+  return minutes * 100 + hundredths;
+}
+
+std::string MinutesText(int hundredthsOfMinute) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d.%02d", hundredthsOfMinute / 100, hundredthsOfMinute % 100);
+  return text;
 }
 
 OwnObjectValues ObjectEditorValues(const ObjectEditorFields& f, ClockSeconds now) {

@@ -91,6 +91,14 @@ ObjectEditorFields OpenObjectEditor(const StationTable& stations, const OwnObjec
 std::string CheckObjectEditor(const ObjectEditorFields& fields, const StationTable& stations,
                               const OwnObjectTable& table, std::string_view ownCallsign);
 
+// The texts of the dialog's number fields. Minutes are typed as "30.5" or
+// "30.50" (hundredths of a minute, at most two decimals); an empty or
+// malformed text gives nothing.
+std::optional<int> ParseMinutesText(std::string_view text);
+std::string MinutesText(int hundredthsOfMinute);
+// A whole number, optionally signed ("-3"); empty gives nothing.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
 // The values OK stores, the object time being `now`.
 OwnObjectValues ObjectEditorValues(const ObjectEditorFields& fields, ClockSeconds now);
 
