@@ -62,7 +62,11 @@ void RunEvents() { QApplication::processEvents(QEventLoop::AllEvents, 10); }
 void SaveScreen(QWidget& frame, const char* name) {
   const char* folder = std::getenv("KORVANE_OBJECTS_SCREENSHOTS");
   if (folder == nullptr) return;
-  for (int i = 0; i < 20; ++i) RunEvents();
+  // Long enough for the window manager to map a new dialog and for it to paint.
+  for (int i = 0; i < 40; ++i) {
+    RunEvents();
+    ::usleep(10'000);
+  }
   const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/") + QString::fromLatin1(name);
   if (QGuiApplication::platformName() == QStringLiteral("xcb") && QGuiApplication::primaryScreen() != nullptr) {
     QGuiApplication::primaryScreen()->grabWindow(0).save(path);
@@ -124,14 +128,15 @@ TEST_F(ObjectsTerminalTest, ObjectFromAMapClickGoesOutAndTheTerminalTalksToTheTn
     ASSERT_TRUE(state.commands.Dispatch(kCmdOpenVhfTnc));
     ASSERT_TRUE(testing::WaitFor([&] { return Record().find("conv\r") != std::string::npos; }, RunEvents));
 
-    // A map window, and a click a little north-east of its centre.
-    ASSERT_TRUE(state.commands.Dispatch(kCmdNewMapSquare));
+    // The best map around the own station, and a click a little north-east
+    // of the station.
+    CMapWindow* map = maps->OpenBestMapForPoint(state.settings.ownLongitudeValue, state.settings.ownLatitudeValue);
+    ASSERT_NE(map, nullptr);
     ASSERT_TRUE(state.commands.Dispatch(kCmdTile));
     RunEvents();
-    auto* map = dynamic_cast<CMapWindow*>(state.windows.registry.active());
-    ASSERT_NE(map, nullptr);
-    const Rect content = map->view().content();
-    const Point click{content.left + content.width() / 2 + 40, content.top + content.height() / 2 - 30};
+    Point home;
+    ASSERT_TRUE(map->MapToPixelPoint(state.settings.ownLongitudeValue, state.settings.ownLatitudeValue, home));
+    const Point click{home.h + 60, home.v - 40};
     map->DoContentClick(click);
     const InternalPoint clicked = map->PixelToMapPoint(click);
     ASSERT_EQ(maps->selectedPoint, clicked);
@@ -201,7 +206,14 @@ TEST_F(ObjectsTerminalTest, ObjectFromAMapClickGoesOutAndTheTerminalTalksToTheTn
     for (const char key : std::string("mheard\r")) terminal->DoKeyDown(key);
     ASSERT_TRUE(testing::WaitFor([&] { return Record().find("mheard\r", beforeTerminal) != std::string::npos; },
                                  RunEvents));
-    ASSERT_TRUE(testing::WaitFor([&] { return terminal->display().lines().size() >= 2; }, RunEvents));
+    // The TNC echoes the command (the attach turned its echo on) and prompts again.
+    ASSERT_TRUE(testing::WaitFor(
+        [&] {
+          const auto& lines = terminal->display().lines();
+          return !lines.empty() && lines.back() == "cmd:mheard" && terminal->display().currentLine() == "cmd:";
+        },
+        RunEvents))
+        << terminal->display().Text();
     // While the terminal is active the schedule writes nothing to the TNC.
     const std::size_t typed = Record().size();
     ASSERT_TRUE(state.commands.Dispatch(kCmdSendObjects));
