@@ -19,6 +19,7 @@
 #include "app/settings/own_position.hpp"
 #include "app/startup/own_station_line.hpp"
 #include "app/startup/reception_wiring.hpp"
+#include "core/line_intake.hpp"
 #include "core/station_table.hpp"
 #include "support/core_fakes.hpp"
 #include "support/local_time.hpp"
@@ -205,6 +206,20 @@ TEST_F(OwnObjectsOnAirTest, OwnObjectsAreSavedAndLoadedAgainAndKeepGoingOut) {
             (std::vector<std::string>{kKilled, ")AID!4230.50N/07115.25W+PHG2130Field day\r",
                                       ";WXSITE   *181437z4230.50N/07115.25W_090/...g...t-03r...p...P...h..b..... Hilltop\r"}))
       << "the same lines, with the object time of the first run";
+}
+
+TEST_F(OwnObjectsOnAirTest, AnOwnObjectIsNeverTimedOutLikeAStationNotHeard) {
+  ProgramRun run(folder_, clock_);
+  const int object = run.Store(Event()).stationIndex;
+  ProcessMonitoredLine(run.context, "W1XYZ>APRS:=4226.00N/07110.00W>Mobile", FromPort::TncPort, '2');
+  const int heard = run.state.reception.stations.Lookup("W1XYZ");
+  ASSERT_GT(object, 0);
+  ASSERT_GT(heard, 0);
+  run.state.reception.settings.stationTimeOutHours = 2;
+  clock_.Advance(3 * 3600);
+  TimeOutStations(run.context);
+  EXPECT_FALSE(run.state.reception.stations[heard].inUse()) << "not heard for 3 hours";
+  EXPECT_TRUE(run.state.reception.stations[object].inUse()) << "the own object goes on";
 }
 
 TEST(OwnObjectsFile, DamagedLinesAreSkippedAndCounted) {
