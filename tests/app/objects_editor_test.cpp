@@ -18,6 +18,7 @@
 #include "app/startup/reception_wiring.hpp"
 #include "core/line_intake.hpp"
 #include "core/objects.hpp"
+#include "tx/report_fields.hpp"
 #include "support/core_fakes.hpp"
 #include "support/local_time.hpp"
 
@@ -238,6 +239,25 @@ TEST_F(ObjectEditorTest, OpensOnAnOwnObjectToEditItAndOnAnotherStationWithItsPos
       OpenObjectEditor(state_.reception.stations, state_.ownObjects, "K1KVN", -1, own, OwnObjectForm::WeatherObject);
   EXPECT_EQ(empty.latitude, (CoordinateEntry{42, 3000, 'N'})) << "the own position";
   EXPECT_EQ(empty.symbolCode, '_');
+}
+
+TEST(ObjectEditorPosition, TypedMinutesGoOutAsShownAndStayPutWhenOpenedAgain) {
+  for (int hundredths = 0; hundredths < 6000; ++hundredths) {
+    ObjectEditorFields typed;
+    typed.latitude = {42, hundredths, 'N'};
+    typed.longitude = {71, hundredths, 'W'};
+    ObjectEditorFields opened;
+    SetFieldsPosition(opened, FieldsPosition(typed));
+    // What the line shows (whole seconds) is what the editor shows when
+    // opened on the record, and storing that again moves nothing.
+    const InternalPoint stored = FieldsPosition(typed);
+    EXPECT_EQ(ReportLatitudeText(stored.y).substr(0, 7),
+              std::to_string(opened.latitude.degrees) + MinutesText(opened.latitude.hundredthsOfMinute))
+        << hundredths;
+    EXPECT_EQ(FieldsPosition(opened), stored) << hundredths;
+    EXPECT_GE(opened.latitude.hundredthsOfMinute, hundredths % 100 == 99 ? 0 : hundredths) << "never below the typed";
+    EXPECT_LE(opened.latitude.hundredthsOfMinute - hundredths, 1) << hundredths;
+  }
 }
 
 TEST_F(ObjectEditorTest, AReceivedObjectNeverTakesOverAnOwnObject) {

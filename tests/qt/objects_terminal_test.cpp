@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
@@ -35,6 +36,7 @@
 #include "app/map_windows/map_wiring.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/objects/object_editor.hpp"
+#include "app/objects/own_object_lines.hpp"
 #include "app/program_folder_setup.hpp"
 #include "app/settings/own_position.hpp"
 #include "app/startup/application_shell.hpp"
@@ -193,6 +195,28 @@ TEST_F(ObjectsTerminalTest, ObjectFromAMapClickGoesOutAndTheTerminalTalksToTheTn
     map->RedrawNow();
     SaveScreen(frame, "object-on-map.png");
 
+    // The editor opens on the selected own object; killing it sends the
+    // killed form at once.
+    std::string shownName;
+    std::function<void(int)> kill = [&](int tries) {
+      auto* dialog = qobject_cast<ObjectEditorDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        if (tries > 0) QTimer::singleShot(10, [&kill, tries] { kill(tries - 1); });
+        return;
+      }
+      shownName = dialog->findChild<QLineEdit*>(QStringLiteral("3"))->text().toStdString();
+      dialog->findChild<QRadioButton*>(QStringLiteral("23"))->click();
+      dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+      if (dialog->isVisible()) dialog->reject();
+    };
+    QTimer::singleShot(0, [&kill] { kill(100); });
+    ASSERT_TRUE(state.commands.Dispatch(kCmdEditStation));
+    EXPECT_EQ(shownName, "FIELDDAY");
+    const std::string killed = ";FIELDDAY _181437z" + position + " Club field day\r";
+    ASSERT_TRUE(testing::WaitFor([&] { return Record().find(killed) != std::string::npos; }, RunEvents))
+        << Record();
+    EXPECT_EQ(state.reception.stations[index].objectState, '_');
+
     // The terminal window on the VHF TNC, the only open port.
     const std::size_t beforeTerminal = Record().size();
     ASSERT_TRUE(state.commands.Dispatch(kCmdTerminalWindow));
@@ -225,6 +249,59 @@ TEST_F(ObjectsTerminalTest, ObjectFromAMapClickGoesOutAndTheTerminalTalksToTheTn
     wiring.AttachMaps(nullptr);
     state.drawStationOnMaps = nullptr;
   }
+}
+
+// The weather-object editor: the weather symbol fixed, the weather fields
+// typed, OK gives the fields the model stores; a refusal keeps it open.
+TEST(WeatherObjectEditorQt, TypedWeatherFieldsReachTheModel) {
+  ObjectEditorFields fields;
+  fields.form = OwnObjectForm::WeatherObject;
+  fields.symbolCode = '_';
+  ObjectEditorContext context;
+  context.form = OwnObjectForm::WeatherObject;
+  context.ownPosition = InternalPoint{XFromDms(71, 15, 0, 0, 'W'), YFromDms(42, 30, 0, 0, 'N')};
+  int checks = 0;
+  context.check = [&checks](const ObjectEditorFields& f) {
+    ++checks;
+    return f.name.empty() ? std::string(kObjectNameLengthText) : std::string();
+  };
+  std::string refusal;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<ObjectEditorDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit/Add Weather Object"));
+    EXPECT_EQ(dialog->findChild<QRadioButton*>(QStringLiteral("5")), nullptr) << "no item form for weather";
+    dialog->findChild<QPushButton*>(QStringLiteral("15"))->click();  // the own position
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();   // refused: no name
+    refusal = dialog->findChild<QLabel*>(QStringLiteral("24"))->text().toStdString();
+    testing::TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("3")), QStringLiteral("WXHILL"));
+    testing::TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("30")), QStringLiteral("270"));
+    testing::TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("31")), QStringLiteral("12"));
+    testing::TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("33")), QStringLiteral("-4"));
+    testing::TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("37")), QStringLiteral("85"));
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    if (dialog->isVisible()) dialog->reject();
+  });
+  ASSERT_TRUE(RunObjectEditorDialog(nullptr, fields, context));
+  EXPECT_EQ(refusal, kObjectNameLengthText);
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(fields.name, "WXHILL");
+  EXPECT_EQ(fields.latitude, (CoordinateEntry{42, 3000, 'N'}));
+  EXPECT_EQ(fields.longitude, (CoordinateEntry{71, 1500, 'W'}));
+  EXPECT_EQ(fields.symbolCode, '_');
+  EXPECT_EQ(fields.weather.windDirection, 270);
+  EXPECT_EQ(fields.weather.windSpeed, 12);
+  EXPECT_EQ(fields.weather.temperature, -4);
+  EXPECT_EQ(fields.weather.humidity, 85);
+  EXPECT_EQ(fields.weather.gust, std::nullopt) << "left empty";
+  ObjectReportValues values;
+  values.name = fields.name;
+  values.symbolCode = '_';
+  values.longitude = FieldsPosition(fields).x;
+  values.latitude = FieldsPosition(fields).y;
+  values.objectTime = DateToSeconds(DateTimeRecord{2026, 12, 18, 14, 37, 0, 6});
+  EXPECT_EQ(WeatherObjectReport(values, fields.weather, 0),
+            ";WXHILL   *181437z4230.00N/07115.00W_270/012g...t-04r...p...P...h85b.....\r");
 }
 
 }  // namespace

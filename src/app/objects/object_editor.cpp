@@ -29,12 +29,16 @@ CoordinateEntry EntryOf(std::int32_t fromOrigin, char positive, char negative) {
   return e;
 }
 
-// Internal units from the origin of the entry, as the intake reads the
-// same text: the hundredths of a minute become whole seconds (truncated).
+// Internal units from the origin of the entry. The air line carries whole
+// seconds (its hundredths of a minute are seconds x 100 / 60, truncated),
+// so the hundredths become the fewest whole seconds that show them again:
+// the line then shows the minutes as typed where whole seconds can (a few
+// hundredths, like .02, go out as the next one that can), and an object
+// opened in the editor and stored unchanged stays where it was.
 std::int32_t UnitsOf(const CoordinateEntry& e) {
   const int minutes = e.hundredthsOfMinute / 100;
   const int hundredths = e.hundredthsOfMinute % 100;
-  const int seconds = hundredths * 60 / 100;
+  const int seconds = (hundredths * 60 + 99) / 100;
   return e.degrees * kUnitsPerDegree + minutes * kUnitsPerMinute + seconds * kUnitsPerSecond;
 }
 
