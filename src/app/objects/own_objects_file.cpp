@@ -205,6 +205,13 @@ FileError ReplaceFileAtomically(const std::string& hostPath, std::string_view by
     std::filesystem::remove(temporary, ignored);
     return FileErrorFromErrno(renameError.value());
   }
+  // The rename itself reaches the disk with the folder's entry.
+  const std::string folder = std::filesystem::path(hostPath).parent_path().string();
+  const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    (void)::fsync(folderFd);  // best effort: the file is already in place
+    ::close(folderFd);
+  }
   return file_error::kNone;
 }
 

@@ -31,7 +31,8 @@ std::string OwnObjectsText(const std::vector<OwnObjectValues>& objects);
 std::vector<OwnObjectValues> ParseOwnObjects(std::string_view text, int* skippedLines = nullptr);
 
 // Writes the text to "<hostPath>.new", flushes it to the disk and renames
-// it over `hostPath`; on failure the old file is left as it was.
+// it over `hostPath` (then flushes the folder); on failure the old file is
+// left as it was and the temporary file removed.
 [[nodiscard]] FileError ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
 
 }  // namespace korvane
