@@ -25,6 +25,13 @@ void SaveOwnObjects(ApplicationState& state) {
   }
 }
 
+void StoreOwnObjectsAgain(ApplicationState& state, ReceptionContext& context,
+                          const std::vector<OwnObjectValues>& objects) {
+  for (const OwnObjectValues& values : objects) {
+    (void)StoreOwnObject(context, state.ownObjects, values, state.settings.utcOffset);
+  }
+}
+
 void LoadOwnObjects(ApplicationState& state, ReceptionContext& context) {
   std::string text;
   const FileError error = ReadWholeFile(state.programFolder.HostPath(kOwnObjectsFileName), text);

@@ -17,6 +17,11 @@ std::vector<OwnObjectValues> CurrentOwnObjects(const ApplicationState& state);
 // Writes the file; a failure goes to the error log.
 void SaveOwnObjects(ApplicationState& state);
 
+// Stores the objects again (after "Clear Stations" emptied the table, so
+// the operator's objects go on as they would after a restart).
+void StoreOwnObjectsAgain(ApplicationState& state, ReceptionContext& context,
+                          const std::vector<OwnObjectValues>& objects);
+
 // Start-up: every object of the file stored again (not sent: the schedule
 // sends them). A damaged line goes to the error log and is skipped.
 void LoadOwnObjects(ApplicationState& state, ReceptionContext& context);
