@@ -13,6 +13,7 @@
 #include "app/logging/error_log.hpp"
 #include "app/logging/log_file.hpp"
 #include "app/logging/log_set.hpp"
+#include "app/objects/own_object_table.hpp"
 #include "app/logging/packet_statistics.hpp"
 #include "app/menu/menu_command_table.hpp"
 #include "app/settings/korvane_ini.hpp"
@@ -65,6 +66,8 @@ struct ApplicationState {
   std::optional<AirportTable> airports;
   // The live GPS: last position, course, speed, altitude and counters.
   GpsState gps;
+  // The operator's own objects besides their station records.
+  OwnObjectTable ownObjects;
 
   WindowEnvironment windows;
   ListServices lists{windows};

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/line_intake.hpp"
+#include "core/objects.hpp"
 #include "core/port_code.hpp"
 #include "core/reception_state.hpp"
 
@@ -267,6 +268,9 @@ void TimeOutStations(ReceptionContext& context) {
   for (int i = 0; table.ValidIndex(i); ++i) {
     Station& station = table[i];
     if (station.status != StationStatus::InUse || station.lastHeard == 0) continue;
+    // An own object being transmitted is not heard from the air and must
+    // not stop going out because it was not.
+    if (station.objectState == kOwnObjectState) continue;
     if (AgeSeconds(state.now, station.lastHeard) <= limit) continue;
     station.status = StationStatus::Deleted;
     station.badgeCode = static_cast<std::int8_t>(station.badgeCode | badge::kHidden);

@@ -75,6 +75,8 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                                              {}});
   // New Message, Message List, Clear Messages and their dialogs.
   InstallMessageWindows(state_, shell_, &frame_);
+  // The object editors and the terminal window.
+  objects_ = std::make_unique<ObjectQtWiring>(state_, shell_, clipboard_, &frame_);
   shell.openers().maximiseFrame = [this] { frame_.ShowMaximisedFrame(); };
   // "Save" of a window: the save dialog with the window's prompt and name,
   // then the whole text written to the chosen file.
@@ -108,7 +110,10 @@ bool MapStationActions::ShowStationOnMap(int stationIndex) {
   return true;
 }
 
-void QtShellWiring::AttachMaps(MapSystem* maps) { stationActions_.SetMaps(maps); }
+void QtShellWiring::AttachMaps(MapSystem* maps) {
+  stationActions_.SetMaps(maps);
+  objects_->SetMaps(maps);
+}
 
 QtShellWiring::~QtShellWiring() {
   // The ports and the transmit side use the devices and dialogs held here.

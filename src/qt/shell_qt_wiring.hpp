@@ -10,6 +10,7 @@
 #include "app/sound/sound_events.hpp"
 #include "qt/dialogs/qt_settings_prompts.hpp"
 #include "qt/list_qt_services.hpp"
+#include "qt/objects/object_qt_wiring.hpp"
 #include "qt/on_air/qt_transmit_feedback.hpp"
 #include "qt/serial/qt_port_messages.hpp"
 #include "qt/serial/qt_serial_device.hpp"
@@ -82,6 +83,8 @@ class QtShellWiring {
   QtPortMessages portMessages_;
   QtTransmitFeedback transmitFeedback_;
   QtAlternatePathPrompt pathPrompt_;
+  // The object editors and the terminal window (made once on the air).
+  std::unique_ptr<ObjectQtWiring> objects_;
   // The TNC Selection dialog's radio buttons, kept until the program ends.
   TncSelectionTarget tncSelectionTarget_ = TncSelectionTarget::SingleVhf;
 };

@@ -88,12 +88,15 @@ void PositionRequests(TransmitContext& context) {
 }
 
 void ObjectReports(TransmitContext& context) {
+  bool passed = false;
   for (const TransmitDestination d : kAllTransmitDestinations) {
     if (CountDown(DestinationOpen(context, d), context.settings.Rates(d).objects,
                   context.state.Countdowns(d).objects)) {
       SendObjects(context, DestinationPortCode(d));
+      passed = true;
     }
   }
+  if (passed) context.sources.ObjectPassDone();
 }
 
 }  // namespace

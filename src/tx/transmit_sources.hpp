@@ -30,8 +30,12 @@ class TransmitSources {
   virtual std::optional<std::string> WeatherReport() = 0;
   // Whether the own weather values were refreshed less than 5400 seconds ago.
   virtual bool OwnWeatherFresh() = 0;
-  // The object reports of the own transmitted objects, in station table order.
+  // The object reports of the own transmitted objects, in station table
+  // order, with those the operator killed that still go out killed.
   virtual std::vector<std::string> OwnObjectReports() = 0;
+  // After a scheduled object pass sent the own objects to at least one
+  // destination: a killed object has one killed pass fewer to go.
+  virtual void ObjectPassDone() {}
   // The status report; empty unless the status line is longer than 8 characters.
   virtual std::optional<std::string> StatusReport() = 0;
   // The closing report the TNC beacons after its port is closed.

@@ -8,6 +8,8 @@ It behaves like a plain TNC-2 style controller with echo off:
   enters converse mode.
 * In converse mode every carriage-return-ended line is a packet sent; a
   control-C drops back to command mode with a prompt.
+* "echo on" makes it echo every byte typed in command mode, as a terminal
+  user sees it ("echo off", the default, stops that).
 * The monitored lines of a file (one per line) are printed, each ended by
   CR LF, paced, once monitoring starts: when converse mode is first entered
   (--start-on conv, the default), at once (--start-on now).
@@ -53,6 +55,7 @@ class Simulator:
         self.monitoring = start_on == "now"
         self.next_line_at = time.monotonic() + pace
         self.converse = False
+        self.echo = False
         self.typed = bytearray()
         self.record = record
         self.sent = sent
@@ -82,6 +85,8 @@ class Simulator:
             return
         if byte == LINE_FEED:
             return
+        if self.echo and not self.converse and byte != CARRIAGE_RETURN:
+            self.write(bytes([byte]))
         if byte != CARRIAGE_RETURN:
             if len(self.typed) < MAX_COMMAND:
                 self.typed.append(byte)
@@ -94,6 +99,8 @@ class Simulator:
                 self.sent.flush()
             self.answer(text)
             return
+        if text.lower() in (b"echo on", b"echo off"):
+            self.echo = text.lower() == b"echo on"
         if text.lower() in CONVERSE_COMMANDS:
             self.converse = True
             self.write(b"\r\n")

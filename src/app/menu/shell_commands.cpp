@@ -4,6 +4,7 @@
 
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
+#include "app/objects/own_objects_persistence.hpp"
 #include "app/logging/logging_commands.hpp"
 #include "app/replay/log_import.hpp"
 #include "app/replay/replay_commands.hpp"
@@ -195,7 +196,10 @@ void RegisterListCommands(ApplicationState& state, WindowConfigurationOpeners& o
   state.commands.Register(kCmdClearStations, Handler([&state, &reception](const CommandInvocation&) {
                             CloseStationInfoWindows(state.lists);
                             state.windows.registry.CloseKind(kKindGraph, kSubStationWeatherChart);
+                            // The operator's own objects are no heard stations: they go on.
+                            const std::vector<OwnObjectValues> ownObjects = CurrentOwnObjects(state);
                             ClearStations(reception, OwnStationLine(state.settings));
+                            StoreOwnObjectsAgain(state, reception, ownObjects);
                             NoticeHistoryTrimmed(state.lists);
                             for (const StationListMember& member : StationListMembers()) {
                               NoticeStationListRefresh(state.lists, member.subKind);

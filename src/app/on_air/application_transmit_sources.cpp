@@ -1,7 +1,10 @@
 #include "app/on_air/application_transmit_sources.hpp"
 
 #include "app/application_state.hpp"
+#include "app/objects/own_object_lines.hpp"
+#include "app/objects/own_objects_persistence.hpp"
 #include "app/startup/own_station_line.hpp"
+#include "core/objects.hpp"
 #include "tx/closing_report.hpp"
 #include "tx/grid_square_report.hpp"
 #include "tx/object_report.hpp"
@@ -12,13 +15,6 @@
 #include "tx/status_line.hpp"
 
 namespace korvane {
-
-namespace {
-
-// An own object being transmitted (object state "+").
-constexpr char kOwnObjectState = '+';
-
-}  // namespace
 
 ReportTime ApplicationTransmitSources::Now() const {
   return ReportTime{state_.clock.CurrentSeconds(), state_.settings.utcOffset};
@@ -52,12 +48,23 @@ std::vector<std::string> ApplicationTransmitSources::OwnObjectReports() {
   std::vector<std::string> lines;
   const ReportTime now = Now();
   for (const Station& station : state_.reception.stations) {
-    if (!station.inUse() || station.objectState != kOwnObjectState) continue;
-    // Dead reckoning of own objects is the maps' step; without a reckoned
-    // position the object goes out at its stored position and time.
-    lines.push_back(ObjectReport(ObjectReportValuesOf(station, ObjectLiveness::Live, std::nullopt), now));
+    if (!station.inUse()) continue;
+    const OwnObject* entry = state_.ownObjects.Find(station.callsign.str());
+    if (station.objectState == kOwnObjectState) {
+      lines.push_back(OwnObjectLine(station, entry, ObjectLiveness::Live, now));
+    } else if (station.objectState == kKilledObjectState && entry != nullptr && entry->killPassesLeft > 0) {
+      lines.push_back(OwnObjectLine(station, entry, ObjectLiveness::Killed, now));
+    }
   }
   return lines;
+}
+
+void ApplicationTransmitSources::ObjectPassDone() {
+  bool killed = false;
+  for (const OwnObject& o : state_.ownObjects.objects()) killed = killed || o.killPassesLeft > 0;
+  if (!killed) return;
+  state_.ownObjects.ObjectPassDone();
+  SaveOwnObjects(state_);
 }
 
 std::optional<std::string> ApplicationTransmitSources::StatusReport() { return korvane::StatusReport(statusLine_); }

@@ -34,6 +34,7 @@ class ApplicationTransmitSources final : public TransmitSources {
   std::optional<std::string> WeatherReport() override;
   bool OwnWeatherFresh() override;
   std::vector<std::string> OwnObjectReports() override;
+  void ObjectPassDone() override;
   std::optional<std::string> StatusReport() override;
   std::string ClosingReport() override;
   std::optional<std::string> GridSquareReport() override;

@@ -49,7 +49,7 @@ OnAir::OnAir(ApplicationState& state, OnAirServices services)
       messagePasses_(context_),
       context_{settings_, transmit_, state.reception, services.receptionEffects, services.ports, sources_,
                messagePasses_, services.feedback, state.clock},
-      outgoing_(context_) {}
+      outgoing_(context_, &state.ownObjects) {}
 
 void OnAir::StartUp() {
   transmit_.tncFiles = LocateTncFiles(state_.programFolder);
@@ -137,5 +137,12 @@ bool OnAir::LeaveKissOnClose(PortRole port) const {
 }
 
 void OnAir::AttachTerminal(PortRole port) { TerminalAttach(Fresh(), port); }
+
+void OnAir::SendStoredObject(std::string_view line, ObjectRatesCheck check) {
+  // First to "H", then to "V". The APRS-IS feed, once the program has one,
+  // is the third destination of this step.
+  SendSavedObject(Fresh(), line);
+  if (check == ObjectRatesCheck::Warn) (void)WarnAboutObjectRates(context_);
+}
 
 }  // namespace korvane

@@ -63,6 +63,12 @@ class OnAir final : public TncSequences {
   // A terminal window opened on a TNC port.
   void AttachTerminal(PortRole port);
 
+  // An own object the operator stored in an editor goes out at once. After
+  // the object editor, an open TNC port with an object rate of 0 makes the
+  // alert box ask to verify the rates.
+  enum class ObjectRatesCheck { Warn, DoNotWarn };
+  void SendStoredObject(std::string_view line, ObjectRatesCheck check);
+
   OutgoingReports& outgoing() { return outgoing_; }
   TransmitContext& context() { return context_; }
   const TransmitSettings& settings() const { return settings_; }

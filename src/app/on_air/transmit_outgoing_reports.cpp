@@ -1,5 +1,6 @@
 #include "app/on_air/transmit_outgoing_reports.hpp"
 
+#include "app/objects/own_object_lines.hpp"
 #include "tx/message_lines.hpp"
 #include "tx/message_table_passes.hpp"
 #include "tx/object_report.hpp"
@@ -27,9 +28,9 @@ void TransmitOutgoingReports::SendOwnObject(int stationIndex, char portCode) {
   StationTable& stations = context_.reception.stations;
   if (!stations.ValidIndex(stationIndex)) return;
   const ReportTime now{context_.clock.CurrentSeconds(), context_.settings.utcOffsetHours};
-  SendLine(context_, portCode,
-           ObjectReport(ObjectReportValuesOf(stations[stationIndex], ObjectLiveness::Live, std::nullopt), now),
-           kObjectPause);
+  const Station& station = stations[stationIndex];
+  const OwnObject* entry = ownObjects_ != nullptr ? ownObjects_->Find(station.callsign.str()) : nullptr;
+  SendLine(context_, portCode, OwnObjectLine(station, entry, ObjectLiveness::Live, now), kObjectPause);
 }
 
 void TransmitOutgoingReports::SendAcknowledgement(std::string_view sender, std::string_view number, char portCode) {

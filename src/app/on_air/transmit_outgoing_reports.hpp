@@ -5,6 +5,7 @@
 // from the air cleaned by the air-text sanitiser first.
 #pragma once
 
+#include "app/objects/own_object_table.hpp"
 #include "core/outgoing_reports.hpp"
 #include "tx/transmit_context.hpp"
 
@@ -12,7 +13,10 @@ namespace korvane {
 
 class TransmitOutgoingReports final : public OutgoingReports {
  public:
-  explicit TransmitOutgoingReports(TransmitContext& context) : context_(context) {}
+  // With the own-object table an own object goes out in its own form
+  // (object, item or weather object); without it in the object form.
+  explicit TransmitOutgoingReports(TransmitContext& context, const OwnObjectTable* ownObjects = nullptr)
+      : context_(context), ownObjects_(ownObjects) {}
   void SendMessage(std::string_view addressee, std::string_view text, char portCode) override;
   void SendOwnStatus(char portCode) override;
   void SendOwnObject(int stationIndex, char portCode) override;
@@ -21,6 +25,7 @@ class TransmitOutgoingReports final : public OutgoingReports {
 
  private:
   TransmitContext& context_;
+  const OwnObjectTable* ownObjects_;
 };
 
 }  // namespace korvane

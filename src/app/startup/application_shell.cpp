@@ -3,6 +3,7 @@
 #include "app/application_state.hpp"
 #include "app/logging/history_events.hpp"
 #include "app/menu/shell_commands.hpp"
+#include "app/objects/own_objects_persistence.hpp"
 #include "app/settings/window_configuration.hpp"
 
 namespace korvane {
@@ -20,6 +21,8 @@ ApplicationShell::ApplicationShell(ApplicationState& state)
 
 void ApplicationShell::Start(FrameOperations& frame) {
   RunStartupRoutine(startup_);
+  // The own objects of the last run go on where they were.
+  LoadOwnObjects(state_, startup_.receptionContext());
   RegisterShellCommands(state_, frame, openers_);
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_, startup_.receptionContext());
