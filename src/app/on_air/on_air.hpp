@@ -72,6 +72,8 @@ class OnAir final : public TncSequences {
 
  private:
   TransmitContext& Fresh();
+  // Whether the TNC port's link is KISS (Korvane.ini), read at each call.
+  bool KissPort(PortRole port) const;
   void BuildStatusLine();
   void FillAlternatePathMenus();
 

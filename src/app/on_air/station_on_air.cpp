@@ -8,7 +8,7 @@ StationOnAir::StationOnAir(ApplicationState& state, ReceptionContext& reception,
                            StationOnAirServices services)
     : state_(state),
       ports_(state, reception, StationPortsServices{services.opener, sequences_, services.prompts, services.messages,
-                                                 services.announcements}),
+                                                 services.announcements, services.kissTcp}),
       onAir_(state, OnAirServices{ports_.table(), services.feedback, services.pathPrompt, effects}) {
   sequences_.onAir = &onAir_;
   onAir_.StartUp();
