@@ -123,16 +123,18 @@ TEST_F(KissLinks, KissTcpVhfPortHearsAndSendsUiFrames) {
   testing::FakeDeviceRecord* stream = tcp.Last();
   ASSERT_NE(stream, nullptr);
 
-  // The initialisation sent no command: only the query, as a UI frame.
-  const std::vector<std::string> sent = FramesOf(stream->written);
-  ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+  // Nothing leaves before the stream connects; then the KISS parameters
+  // and the query of the initialisation (no command), as a UI frame.
+  EXPECT_EQ(stream->written, "");
+  ASSERT_NE(tcp.events, nullptr);
+  tcp.events->StreamConnected();
   const std::string destination = onAir->onAir().context().sources.VersionDestination();
-  EXPECT_EQ(sent[0], "K1KVN>" + destination + ",WIDE1-1,WIDE2-1:?APRS?");
+  EXPECT_EQ(FramesOf(stream->written),
+            (std::vector<std::string>{"cmd1:\x1E", "K1KVN>" + destination + ",WIDE1-1,WIDE2-1:?APRS?"}));
   EXPECT_EQ(stream->written.find("echo"), std::string::npos);
 
-  // Connected (again): the KISS parameters go out.
+  // Connected again: the KISS parameters go out once more, nothing else.
   stream->written.clear();
-  ASSERT_NE(tcp.events, nullptr);
   tcp.events->StreamConnected();
   EXPECT_EQ(FramesOf(stream->written), (std::vector<std::string>{"cmd1:\x1E"}));
 

@@ -105,6 +105,25 @@ TEST(KissDevice, TcpLinkSendsItsParametersAtEveryConnectAndShowsItsNotices) {
   EXPECT_EQ(f.notices.shown, (std::vector<std::string>{"KISS TCP 127.0.0.1:8001 connected"}));
 }
 
+TEST(KissDevice, TcpLinkHoldsTheFramesWrittenBeforeItFirstConnects) {
+  KissLinkSettings s;
+  s.kind = TncLinkKind::KissTcp;
+  DeviceFixture f(s);
+  ASSERT_EQ(f.device.StartReading(f.lines), ReaderStart::Started);
+  (void)f.device.Write("\x03mycall K1KVN\runproto APRS\rconv\r", std::chrono::milliseconds(10));
+  for (int i = 0; i < 10; ++i) (void)f.device.Write(">" + std::to_string(i) + "\r", std::chrono::milliseconds(10));
+  EXPECT_EQ(f.stream->written, "");
+  f.device.StreamConnected();
+  std::string first8;
+  for (int i = 0; i < 8; ++i) first8 += KissUi(0, "K1KVN>APRS:>" + std::to_string(i));
+  EXPECT_EQ(f.stream->written, first8) << "the first 8 frames, in order";
+  f.stream->written.clear();
+  f.device.StreamConnected();
+  EXPECT_EQ(f.stream->written, "") << "held frames go out once";
+  (void)f.device.Write(">now\r", std::chrono::milliseconds(10));
+  EXPECT_EQ(f.stream->written, KissUi(0, "K1KVN>APRS:>now"));
+}
+
 TEST(KissDevice, WritesReachTheStreamOnlyAsFrames) {
   DeviceFixture f(Serial());
   ASSERT_EQ(f.device.StartReading(f.lines), ReaderStart::Started);

@@ -41,8 +41,12 @@ ReaderStart KissDevice::StartReading(ByteReceiver& receiver) {
 }
 
 std::size_t KissDevice::Write(std::string_view bytes, std::chrono::milliseconds timeout) {
-  const std::string out = face_.Take(bytes);
+  std::string out = face_.Take(bytes);
   if (out.empty() || stream_ == nullptr) return bytes.size();
+  if (!everConnected_) {
+    if (held_.size() < kKissHeldFrames) held_.push_back(std::move(out));
+    return bytes.size();
+  }
   return stream_->Write(out, timeout) == out.size() ? bytes.size() : 0;
 }
 
@@ -59,8 +63,12 @@ void KissDevice::Close() {
 }
 
 void KissDevice::StreamConnected() {
-  const std::string frames = KissParameterFrames(settings_.radioPort, settings_.parameters);
-  if (!frames.empty() && stream_ != nullptr) (void)stream_->Write(frames, kParameterWriteTimeout);
+  everConnected_ = true;
+  if (stream_ == nullptr) return;
+  std::string frames = KissParameterFrames(settings_.radioPort, settings_.parameters);
+  for (const std::string& frame : held_) frames += frame;
+  held_.clear();
+  if (!frames.empty()) (void)stream_->Write(frames, kParameterWriteTimeout);
 }
 
 void KissDevice::StreamStatus(std::string_view text) {

@@ -9,12 +9,17 @@
 // other commands or radio ports, and frames that are not APRS UI frames,
 // are counted and dropped. The KISS parameters of the settings are sent
 // when the stream starts and again whenever a TCP stream connects anew.
+// Frames written before a TCP stream has first connected (the query of
+// the initialisation that follows the open) are held, up to 8, and sent
+// when it connects; later, while the connection is down, they are lost as
+// on a serial line without a TNC.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devices/kiss/ax25_ui.hpp"
 #include "devices/kiss/kiss_frame.hpp"
@@ -95,6 +100,10 @@ class KissDevice final : public SerialDevice, public KissStreamEvents {
   KissReader reader_;
   KissTextTnc face_;
   KissReceiveCounts counts_;
+  bool everConnected_ = false;
+  std::vector<std::string> held_;
 };
+
+inline constexpr std::size_t kKissHeldFrames = 8;
 
 }  // namespace korvane
