@@ -171,6 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"MessageLine", "K1ABC>APK102,WIDE2-2::W1AW     :hello{12"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(Ax25RoundTrip, EverySsidAndEveryDigipeaterCountWithEachRepeatedMark) {
+  for (int ssid = 0; ssid <= 15; ++ssid) {
+    const std::string call = ssid == 0 ? "" : "-" + std::to_string(ssid);
+    const std::string line = "N0CALL" + call + ">APRS" + call + ",WIDE" + call + ":>x";
+    const std::optional<std::string> frame = Ax25UiFrameOfLine(line);
+    ASSERT_TRUE(frame.has_value()) << line;
+    EXPECT_EQ(MonitoredLineOfFrame(*frame).line, line);
+  }
+  for (int digis = 0; digis <= 8; ++digis) {
+    for (int repeated = 0; repeated <= digis; ++repeated) {
+      const std::string line = "K1ABC-7>APRS" + DigiText(digis, repeated) + ":>x";
+      const std::optional<std::string> frame = Ax25UiFrameOfLine(line);
+      ASSERT_TRUE(frame.has_value()) << line;
+      EXPECT_EQ(MonitoredLineOfFrame(*frame), (Ax25LineResult{line, Ax25Refusal::None}));
+    }
+  }
+}
+
 TEST(Ax25UiFrameOfLine, RefusesHeadersThatAreNotAddresses) {
   for (const char* line : {"N0CALL1>APRS:x", "N0CALL>APRS-16:x", "N0CALL>APRS,:x", "N0-CALL>APRS:x", ">APRS:x",
                            "N0CALL>:x", "N0CALL>APRS,A,B,C,D,E,F,G,H,I:x", "N0CALL APRS:x", "N0CALL>APRS x",
