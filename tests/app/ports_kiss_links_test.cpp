@@ -194,6 +194,28 @@ TEST_F(KissLinks, TextTncPortIsLeftAsItWas) {
   EXPECT_TRUE(tcp.addresses.empty());
 }
 
+TEST_F(KissLinks, AnOpenPortKeepsItsLinkWhenTheSettingsChange) {
+  Start("[KISS]\nVHF = KISS TCP\n");
+  ASSERT_TRUE(state->commands.Dispatch(kCmdOpenVhfTnc));
+  testing::FakeDeviceRecord* stream = tcp.Last();
+  ASSERT_NE(stream, nullptr);
+  tcp.events->StreamConnected();
+  stream->written.clear();
+
+  // Now a text TNC in the settings: the open KISS port still gets no
+  // closing sequence, the next open is on the serial device.
+  temp.Write("Korvane.ini", "[SerialPorts]\nVHF = /fake/vhf\n");
+  onAir->ports().SerialSettingsChanged();
+  EXPECT_TRUE(onAir->ports().IsKissPort(PortRole::VhfTnc));
+  ASSERT_TRUE(state->commands.Dispatch(kCmdOpenVhfTnc));  // close
+  EXPECT_EQ(stream->written, "");
+  EXPECT_FALSE(onAir->ports().IsKissPort(PortRole::VhfTnc));
+  ASSERT_TRUE(state->commands.Dispatch(kCmdOpenVhfTnc));  // open again
+  testing::FakeDeviceRecord* device = serial.Last("/fake/vhf");
+  ASSERT_NE(device, nullptr);
+  EXPECT_NE(device->written.find("echo off\r"), std::string::npos);
+}
+
 TEST_F(KissLinks, TwoTncPortsOnOneKissAddressAreRefused) {
   Start("[KISS]\nHF = KISS TCP\nVHF = KISS TCP\n");
   ASSERT_TRUE(state->commands.Dispatch(kCmdOpenHfTnc));

@@ -124,7 +124,9 @@ void OnAir::MinuteStep(int minute) { korvane::MinuteStep(Fresh(), minute); }
 
 void OnAir::ConnectionWatch() { korvane::ConnectionWatch(Fresh()); }
 
-bool OnAir::KissPort(PortRole port) const { return IsKissLink(state_.korvaneIni.contents(), port); }
+bool OnAir::KissPort(PortRole port) const {
+  return services_.kissPort ? services_.kissPort(port) : IsKissLink(state_.korvaneIni.contents(), port);
+}
 
 void OnAir::Initialise(PortRole port) {
   if (KissPort(port)) {

@@ -60,6 +60,11 @@ void StationPorts::ApplyTncLinks() {
                      EffectiveDevicePath(table_.SerialSettings(PortRole::VhfTnc)));
 }
 
+bool StationPorts::IsKissPort(PortRole role) const {
+  if (table_.HasDevice(role)) return tncLinks_.OpenedKind(std::string(table_.OpenedPath(role))) != TncLinkKind::Text;
+  return IsKissLink(state_.korvaneIni.contents(), role);
+}
+
 void StationPorts::LinkNotices::ShowLinkStatus(std::string_view text) {
   status_.ShowActiveStatus(text, kKissStatusArea, kKissStatusColour);
 }

@@ -55,6 +55,10 @@ class StationPorts {
   // After the weather settings dialog's OK or the weather reset.
   void WeatherSettingsChanged();
 
+  // Whether a TNC port talks KISS: as it was opened while it is open,
+  // else as Korvane.ini sets it.
+  bool IsKissPort(PortRole role) const;
+
   // The tick's GPS steps on the TNC ports: the HSP cables to the GPS (at
   // second 56 or later) and back to the TNCs (the next minute event), and
   // the Pico request (second 58), each by the settings of the moment.

@@ -18,6 +18,7 @@ SerialOpenResult TncLinkOpener::Open(const std::string& path, const SerialLineSe
   for (const RoleLink& role : links_) {
     if (role.link.kind != TncLinkKind::Text && !role.path.empty() && role.path == path) found = &role;
   }
+  opened_[path] = found != nullptr ? found->link.kind : TncLinkKind::Text;
   if (found == nullptr) return serial_.Open(path, settings);
 
   auto device = std::make_unique<KissDevice>(found->link, notices_);
@@ -32,6 +33,11 @@ SerialOpenResult TncLinkOpener::Open(const std::string& path, const SerialLineSe
     device->SetStream(std::move(stream));
   }
   return {std::move(device), {}};
+}
+
+TncLinkKind TncLinkOpener::OpenedKind(const std::string& path) const {
+  const auto it = opened_.find(path);
+  return it != opened_.end() ? it->second : TncLinkKind::Text;
 }
 
 }  // namespace korvane

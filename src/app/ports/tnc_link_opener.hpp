@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "devices/kiss/kiss_device.hpp"
@@ -27,6 +28,11 @@ class TncLinkOpener final : public SerialDeviceOpener {
 
   SerialOpenResult Open(const std::string& path, const SerialLineSettings& settings) override;
 
+  // The kind of link the last open of a path made (a text TNC for a path
+  // never opened here): what an open port is, whatever the settings say
+  // since.
+  TncLinkKind OpenedKind(const std::string& path) const;
+
  private:
   struct RoleLink {
     KissLinkSettings link;
@@ -36,6 +42,7 @@ class TncLinkOpener final : public SerialDeviceOpener {
   KissTcpConnector* tcp_;
   KissLinkNotices* notices_;
   std::array<RoleLink, 2> links_{};
+  std::map<std::string, TncLinkKind> opened_;
 };
 
 // The device path a TNC role opens on: "kiss-tcp:HOST:PORT" for KISS TCP,
