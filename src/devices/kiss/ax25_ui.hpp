@@ -40,6 +40,7 @@ enum class Ax25Refusal : std::uint8_t {
   NotNoLayer3,       // a UI frame with another PID than 0xF0
 };
 inline constexpr int kAx25Refusals = 6;
+static_assert(static_cast<int>(Ax25Refusal::NotNoLayer3) + 1 == kAx25Refusals);
 
 // "too short", "bad address byte", ... for counters and logs.
 std::string_view Ax25RefusalText(Ax25Refusal refusal);
