@@ -62,7 +62,7 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                                ? CloseAnnouncements::On
                                                : CloseAnnouncements::Off;
   shell.GoOnAir(StationOnAirServices{serialOpener_, prompts_, portMessages_, transmitFeedback_, pathPrompt_,
-                                  announcements});
+                                  announcements, &kissTcp_});
   state_.commands.Register(kCmdSelectTncType, CommandHandler{[this, &shell](const CommandInvocation&) {
                                                                StationOnAir* onAir = shell.onAir();
                                                                if (onAir == nullptr) return;

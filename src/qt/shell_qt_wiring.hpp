@@ -9,6 +9,7 @@
 #include "app/sound/registry_active_status.hpp"
 #include "app/sound/sound_events.hpp"
 #include "qt/dialogs/qt_settings_prompts.hpp"
+#include "qt/kiss/qt_kiss_tcp_stream.hpp"
 #include "qt/list_qt_services.hpp"
 #include "qt/objects/object_qt_wiring.hpp"
 #include "qt/on_air/qt_transmit_feedback.hpp"
@@ -79,6 +80,7 @@ class QtShellWiring {
   MapStationActions stationActions_;
   // The serial devices and dialogs of the ports and the transmit side.
   QtSerialDeviceOpener serialOpener_;
+  QtKissTcpConnector kissTcp_;
   QtSettingsPrompts prompts_;
   QtPortMessages portMessages_;
   QtTransmitFeedback transmitFeedback_;

@@ -3,9 +3,11 @@
 #include <cctype>
 
 #include "app/application_state.hpp"
+#include "app/ports/tnc_link_ini.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/transmit/transmit_settings_from_record.hpp"
 #include "tx/status_line.hpp"
+#include "tx/kiss_tnc_sequences.hpp"
 #include "tx/tnc_commands.hpp"
 #include "tx/tnc_sequences.hpp"
 #include "tx/transmit_commands.hpp"
@@ -122,13 +124,28 @@ void OnAir::MinuteStep(int minute) { korvane::MinuteStep(Fresh(), minute); }
 
 void OnAir::ConnectionWatch() { korvane::ConnectionWatch(Fresh()); }
 
-void OnAir::Initialise(PortRole port) { InitialiseTnc(Fresh(), port); }
+bool OnAir::KissPort(PortRole port) const {
+  return services_.kissPort ? services_.kissPort(port) : IsKissLink(state_.korvaneIni.contents(), port);
+}
 
-void OnAir::Closing(PortRole port) { ClosingSequence(Fresh(), port); }
+void OnAir::Initialise(PortRole port) {
+  if (KissPort(port)) {
+    InitialiseKissTnc(Fresh(), port);
+  } else {
+    InitialiseTnc(Fresh(), port);
+  }
+}
+
+// A KISS TNC keeps no beacon and takes no exit file.
+void OnAir::Closing(PortRole port) {
+  if (!KissPort(port)) ClosingSequence(Fresh(), port);
+}
 
 void OnAir::ExitKiss(PortRole port) { ExitKissMode(Fresh(), port); }
 
-void OnAir::SendExitFile(PortRole port) { korvane::SendExitFile(Fresh(), port); }
+void OnAir::SendExitFile(PortRole port) {
+  if (!KissPort(port)) korvane::SendExitFile(Fresh(), port);
+}
 
 bool OnAir::LeaveKissOnClose(PortRole port) const {
   if (port == PortRole::HfTnc) return settings_.leaveKissOnCloseHf == Switch::On;
@@ -136,7 +153,10 @@ bool OnAir::LeaveKissOnClose(PortRole port) const {
   return false;
 }
 
-void OnAir::AttachTerminal(PortRole port) { TerminalAttach(Fresh(), port); }
+// The terminal attach's control-C would leave a KISS link in command mode.
+void OnAir::AttachTerminal(PortRole port) {
+  if (!KissPort(port)) TerminalAttach(Fresh(), port);
+}
 
 void OnAir::SendStoredObject(std::string_view line, ObjectRatesCheck check) {
   // First to "H", then to "V". The APRS-IS feed, once the program has one,

@@ -5,6 +5,7 @@
 // calls it from the tick and the menu commands.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/on_air/application_transmit_sources.hpp"
@@ -29,6 +30,8 @@ struct OnAirServices {
   TransmitFeedback& feedback;
   AlternatePathPrompt& pathPrompt;
   ReceptionEffects& receptionEffects;
+  // Whether a TNC port talks KISS; unset, Korvane.ini says.
+  std::function<bool(PortRole)> kissPort = {};
 };
 
 class OnAir final : public TncSequences {
@@ -78,6 +81,8 @@ class OnAir final : public TncSequences {
 
  private:
   TransmitContext& Fresh();
+  // Whether the TNC port's link is KISS, asked at each call.
+  bool KissPort(PortRole port) const;
   void BuildStatusLine();
   void FillAlternatePathMenus();
 

@@ -8,8 +8,9 @@ StationOnAir::StationOnAir(ApplicationState& state, ReceptionContext& reception,
                            StationOnAirServices services)
     : state_(state),
       ports_(state, reception, StationPortsServices{services.opener, sequences_, services.prompts, services.messages,
-                                                 services.announcements}),
-      onAir_(state, OnAirServices{ports_.table(), services.feedback, services.pathPrompt, effects}) {
+                                                 services.announcements, services.kissTcp}),
+      onAir_(state, OnAirServices{ports_.table(), services.feedback, services.pathPrompt, effects,
+                                  [this](PortRole port) { return ports_.IsKissPort(port); }}) {
   sequences_.onAir = &onAir_;
   onAir_.StartUp();
   onAir_.RegisterCommands(state_.commands);

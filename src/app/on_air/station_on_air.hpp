@@ -19,6 +19,8 @@ struct StationOnAirServices {
   TransmitFeedback& feedback;
   AlternatePathPrompt& pathPrompt;
   CloseAnnouncements announcements = CloseAnnouncements::Off;
+  // Where KISS TCP links connect; null: a KISS TCP port fails to open.
+  KissTcpConnector* kissTcp = nullptr;
 };
 
 class StationOnAir {

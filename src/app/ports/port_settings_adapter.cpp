@@ -1,5 +1,8 @@
 #include "app/ports/port_settings_adapter.hpp"
 
+#include "app/ports/tnc_link_ini.hpp"
+#include "app/ports/tnc_link_opener.hpp"
+
 namespace korvane {
 
 namespace {
@@ -39,6 +42,9 @@ std::array<PortSerialSettings, kPortTableSize> PortSettingsOf(const SettingsReco
     result[i].comNumber = stored.port;
     result[i].line = {stored.speed, ParityOf(stored.parity), StopBitsOf(stored.stopBits)};
     result[i].devicePath = DevicePathOf(ini, role);
+    // A KISS TCP TNC is named by its address in the place of a device.
+    const KissLinkSettings link = TncLinkOf(ini, role);
+    if (link.kind == TncLinkKind::KissTcp) result[i].devicePath = TncLinkDevicePath(link, result[i]);
   }
   return result;
 }

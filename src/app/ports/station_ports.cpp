@@ -3,9 +3,18 @@
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/ports/port_settings_adapter.hpp"
+#include "app/ports/tnc_link_ini.hpp"
 #include "app/settings/preferences_file.hpp"
 
 namespace korvane {
+
+namespace {
+
+// The KISS links' notices take the first area of the status strip, black.
+constexpr int kKissStatusArea = 0;
+constexpr int kKissStatusColour = 0;
+
+}  // namespace
 
 StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
                            StationPortsServices services)
@@ -15,12 +24,15 @@ StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
       gpsReader_(GpsReaderParts{state.gps, gpsStation_, gpsStation_, gpsPort_, state.clock}),
       readers_(gpsReader_),
       targets_(state.logs, reception, state.settings, readers_),
-      opener_(services.opener),
+      linkNotices_(state.windows.registry),
+      tncLinks_(services.opener, services.kissTcp, &linkNotices_),
+      opener_(tncLinks_),
       table_(opener_, targets_, services.messages),
       effects_(state),
       commands_(PortCommandsContext{table_, state.settings, services.prompts, services.tnc,
                                     services.messages, effects_, state.clock, services.announcements}) {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
+  ApplyTncLinks();
   opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);
   commands_.Register(state_.commands);
@@ -36,7 +48,25 @@ void StationPorts::SerialSettingsChanged() {
   // devices for the roles without a path.
   (void)state_.korvaneIni.Load();
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
+  ApplyTncLinks();
   opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
+}
+
+void StationPorts::ApplyTncLinks() {
+  const KorvaneIni& ini = state_.korvaneIni.contents();
+  const KissLinkSettings hf = TncLinkOf(ini, PortRole::HfTnc);
+  const KissLinkSettings vhf = TncLinkOf(ini, PortRole::VhfTnc);
+  tncLinks_.SetLinks(hf, EffectiveDevicePath(table_.SerialSettings(PortRole::HfTnc)), vhf,
+                     EffectiveDevicePath(table_.SerialSettings(PortRole::VhfTnc)));
+}
+
+bool StationPorts::IsKissPort(PortRole role) const {
+  if (table_.HasDevice(role)) return tncLinks_.OpenedKind(std::string(table_.OpenedPath(role))) != TncLinkKind::Text;
+  return IsKissLink(state_.korvaneIni.contents(), role);
+}
+
+void StationPorts::LinkNotices::ShowLinkStatus(std::string_view text) {
+  status_.ShowActiveStatus(text, kKissStatusArea, kKissStatusColour);
 }
 
 void StationPorts::WeatherSettingsChanged() {

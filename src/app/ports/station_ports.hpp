@@ -9,6 +9,8 @@
 #include "app/gps/gps_own_station.hpp"
 #include "app/ports/port_commands.hpp"
 #include "app/ports/port_targets_adapter.hpp"
+#include "app/ports/tnc_link_opener.hpp"
+#include "app/sound/registry_active_status.hpp"
 #include "devices/gps/gps_reader.hpp"
 #include "devices/gps/gpsd_source.hpp"
 #include "devices/gps/tnc_gps_switching.hpp"
@@ -28,6 +30,8 @@ struct StationPortsServices {
   SettingsPrompts& prompts;
   PortMessages& messages;
   CloseAnnouncements announcements = CloseAnnouncements::Off;
+  // Where KISS TCP links connect; null: a KISS TCP port fails to open.
+  KissTcpConnector* kissTcp = nullptr;
 };
 
 class StationPorts {
@@ -50,6 +54,10 @@ class StationPorts {
   void SerialSettingsChanged();
   // After the weather settings dialog's OK or the weather reset.
   void WeatherSettingsChanged();
+
+  // Whether a TNC port talks KISS: as it was opened while it is open,
+  // else as Korvane.ini sets it.
+  bool IsKissPort(PortRole role) const;
 
   // The tick's GPS steps on the TNC ports: the HSP cables to the GPS (at
   // second 56 or later) and back to the TNCs (the next minute event), and
@@ -88,7 +96,19 @@ class StationPorts {
     ApplicationPortTargets& targets_;
   };
 
+  // The KISS links' notices in the active window's status strip.
+  class LinkNotices final : public KissLinkNotices {
+   public:
+    explicit LinkNotices(const WindowRegistry& registry) : status_(registry) {}
+    void ShowLinkStatus(std::string_view text) override;
+
+   private:
+    RegistryActiveStatus status_;
+  };
+
   TncGpsSettings GpsSwitchSettings() const;
+  // The TNC roles' links from Korvane.ini, for the next open.
+  void ApplyTncLinks();
 
   ApplicationState& state_;
   ApplicationGpsStation gpsStation_;
@@ -96,6 +116,8 @@ class StationPorts {
   GpsReader gpsReader_;
   DevicePortReaders readers_;
   ApplicationPortTargets targets_;
+  LinkNotices linkNotices_;
+  TncLinkOpener tncLinks_;
   GpsdAwareOpener opener_;
   PortTable table_;
   Effects effects_;
