@@ -294,6 +294,13 @@ void WindowHostWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowHostWidget::wheelEvent(QWheelEvent* event) {
+  if (window_) {
+    const Point p{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+    if (window_->DoMouseWheel(p, event->angleDelta().y())) {
+      event->accept();
+      return;
+    }
+  }
   if (vScroll_ != nullptr) {
     const int steps = event->angleDelta().y() / 120;
     for (int i = 0; i < std::abs(steps); ++i) {

@@ -15,6 +15,8 @@
 #include "core/station_table.hpp"
 #include "maps/map_catalogue.hpp"
 #include "maps/map_drawing.hpp"
+#include "maps/map_gestures.hpp"
+#include "maps/search_text.hpp"
 #include "maps/map_read_effects.hpp"
 #include "maps/map_view.hpp"
 #include "maps/station_plotting.hpp"
@@ -61,6 +63,8 @@ class MapSystem : public MapReadEffects {
   MapDrawOptions mapDefaults;
   StationDisplayOptions stationDefaults;
   bool mapButtons = false;
+  bool alwaysGridSquares = false;
+  bool alwaysCapGrid = false;
   // Opens the station information window of a station (Return or a double
   // click on a station); may be empty.
   std::function<void(int)> openStationInfo;
@@ -69,6 +73,18 @@ class MapSystem : public MapReadEffects {
   bool deadReckoning = false;
   // Shared by all map windows: the last clicked or found position.
   InternalPoint selectedPoint;
+  // The mouse gesture, rubber band and Find state all map windows share,
+  // and what the gestures reach outside the maps: the unit setting, the
+  // area query sent to all ports, the airport table of the Find dialog
+  // (absent until it is loaded) and the alert counties a double click opens.
+  MapInteraction interaction;
+  bool metricUnits = false;
+  // The own position the moving map follows while no station is tracked.
+  std::function<InternalPoint()> ownPosition;
+  std::function<void(const std::string& line)> sendToAllPorts;
+  const AirportLookup* airports = nullptr;
+  std::function<std::vector<MapBounds>()> alertCountyBounds;
+  std::function<void(int county)> openCountyMap;
 
   // Opening maps. MakeMapWindow builds a window with the entry's map (the
   // map list's current map without one; the whole world when there is no
