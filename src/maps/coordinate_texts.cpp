@@ -221,13 +221,6 @@ void TransverseMercator(const EllipsoidShape& shape, double phi, double lambda, 
   y = kUtmScale * rectifying * xi;
 }
 
-// Whole metres, with a value just short of a 100 km line shown on it.
-long WholeMetres(double value) {
-  long m = static_cast<long>(value);
-  if (m % 100000 >= 99990) m = (m / 100000 + 1) * 100000;
-  return m;
-}
-
 }  // namespace
 
 SplitPosition SplitDegrees(std::int32_t x, std::int32_t y) {
@@ -340,6 +333,12 @@ UtmPosition UtmProject(double lat, double lon) {
   return out;
 }
 
+long UtmWholeMetres(double value) {
+  long m = static_cast<long>(value);
+  if (m % 100000 >= 99990) m = (m / 100000 + 1) * 100000;
+  return m;
+}
+
 UtmTexts UtmText(std::int32_t x, std::int32_t y) {
   const SplitPosition s = SplitDegrees(x, y);
   const auto seconds = [](const DegreeRecord& r) { return (r.degrees * 60 + r.minutes) * 60 + r.seconds; };
@@ -352,9 +351,9 @@ UtmTexts UtmText(std::int32_t x, std::int32_t y) {
   const double lon = static_cast<double>(seconds(s.longitude)) / 3600.0 * (s.longitude.hemisphere == 'W' ? -1 : 1);
   const UtmPosition p = UtmProject(lat, lon);
   UtmTexts out;
-  std::snprintf(text, sizeof text, "%2ld %c %07ld", static_cast<long>(p.zone), p.band, WholeMetres(p.easting));
+  std::snprintf(text, sizeof text, "%2ld %c %07ld", static_cast<long>(p.zone), p.band, UtmWholeMetres(p.easting));
   out.zone = text;
-  std::snprintf(text, sizeof text, "%07ld", WholeMetres(p.northing));
+  std::snprintf(text, sizeof text, "%07ld", UtmWholeMetres(p.northing));
   out.northing = text;
   return out;
 }

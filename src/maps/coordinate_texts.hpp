@@ -103,4 +103,8 @@ struct UtmPosition {
 };
 UtmPosition UtmProject(double north, double east);
 
+// Metres truncated, and a value whose remainder modulo 100 000 is 99 990 or
+// more raised to the next multiple of 100 000.
+long UtmWholeMetres(double metres);
+
 }  // namespace korvane

@@ -24,6 +24,16 @@ void SetEdges64(MapView& view, std::int64_t left, std::int64_t right, std::int64
   view.ComputeScales();
 }
 
+// A span of `width` starting at `start`, moved (not shrunk) to lie within
+// 0 ... `limit`; the whole range when it is wider.
+void FitSpan(std::int64_t& start, std::int64_t width, std::int64_t limit) {
+  if (width >= limit) {
+    start = 0;
+    return;
+  }
+  start = std::clamp<std::int64_t>(start, 0, limit - width);
+}
+
 }  // namespace
 
 ClickAction DispatchClick(const PointerPress& press) {
@@ -229,10 +239,14 @@ ViewChange ZoomAroundPixel(MapView& view, Point pixel, int steps) {
   const std::int64_t worldScale = std::max<std::int64_t>(1, std::max<std::int64_t>(kXMax / w, kYMax / h) + 1);
   scale = std::min(scale, worldScale);
   if (scale == view.xScale()) return ViewChange::None;
-  const std::int64_t left = std::int64_t{at.x} - std::int64_t{dh} * scale;
-  const std::int64_t top = std::int64_t{at.y} - std::int64_t{dv} * scale;
+  std::int64_t left = std::int64_t{at.x} - std::int64_t{dh} * scale;
+  std::int64_t top = std::int64_t{at.y} - std::int64_t{dv} * scale;
+  const std::int64_t width = std::min<std::int64_t>(scale * w, kXMax);
+  const std::int64_t height = std::min<std::int64_t>(scale * h, kYMax);
+  FitSpan(left, width, kXMax);
+  FitSpan(top, height, kYMax);
   const std::int32_t oldScale = view.xScale();
-  SetEdges64(view, left, left + scale * w, top, top + scale * h);
+  SetEdges64(view, left, left + width, top, top + height);
   if (view.xScale() < oldScale) view.SetZoomCount(view.zoomCount() + 1);
   if (view.xScale() > oldScale) view.SetZoomCount(std::max(0, view.zoomCount() - 1));
   return ViewChange::Changed;
@@ -241,16 +255,14 @@ ViewChange ZoomAroundPixel(MapView& view, Point pixel, int steps) {
 ViewChange PanFrom(MapView& view, const MapView& start, int dh, int dv) {
   const std::int64_t dx = std::int64_t{dh} * start.xScale();
   const std::int64_t dy = std::int64_t{dv} * start.yScale();
+  const std::int64_t width = std::int64_t{start.right()} - start.left();
+  const std::int64_t height = std::int64_t{start.bottom()} - start.top();
   std::int64_t left = std::int64_t{start.left()} - dx;
-  std::int64_t right = std::int64_t{start.right()} - dx;
   std::int64_t top = std::int64_t{start.top()} - dy;
-  std::int64_t bottom = std::int64_t{start.bottom()} - dy;
   // At the world's edge the view stops rather than shrinking.
-  if (left < 0) { right -= left; left = 0; }
-  if (right > kXMax) { left -= right - kXMax; right = kXMax; }
-  if (top < 0) { bottom -= top; top = 0; }
-  if (bottom > kYMax) { top -= bottom - kYMax; bottom = kYMax; }
-  SetEdges64(view, left, right, top, bottom);
+  FitSpan(left, width, kXMax);
+  FitSpan(top, height, kYMax);
+  SetEdges64(view, left, left + width, top, top + height);
   if (view.zoomCount() == 0) view.SetZoomCount(1);  // a moved view is kept on resize
   return ViewChange::Changed;
 }
