@@ -1,0 +1,299 @@
+// The mouse on a map window, end to end through the window: each gesture
+// fed as the Qt layer feeds it (modifier flags, content click, moves,
+// mouse-up) and its effect on the view, the stations, the area query, the
+// clipboard and the title.
+#include "app/map_windows/map_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/map_windows_fixture.hpp"
+#include "core/station.hpp"
+#include "maps/coordinate_texts.hpp"
+#include "maps/transcript_canvas.hpp"
+#include "platform/clock.hpp"
+#include "tx/query_lines.hpp"
+#include "ui/lists/list_services.hpp"
+
+namespace korvane {
+namespace {
+
+using testing::MapWindowTest;
+using testing::TranscriptCanvas;
+
+class RecordingClipboard final : public ListClipboard {
+ public:
+  void SetText(std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+
+class MapInteractionTest : public MapWindowTest {
+ protected:
+  // The buttons and keys as the Qt layer sets them for a press.
+  void Press(CMapWindow& w, Point p, bool right = false, bool control = false, bool shift = false) {
+    environment.modifiers.leftButton = !right;
+    environment.modifiers.rightButton = right;
+    environment.modifiers.option = right;
+    environment.modifiers.control = control;
+    environment.modifiers.shift = shift;
+    environment.modifiers.command = false;
+    w.DoContentClick(p);
+  }
+  void Drag(CMapWindow& w, Point p) { w.DoMouseMoved(p); }
+  // The keys held at the release, as the release event carries them.
+  void Release(CMapWindow& w, bool right = false, bool control = false, bool shift = false) {
+    environment.modifiers.control = control;
+    environment.modifiers.shift = shift;
+    environment.modifiers.leftButton = false;
+    environment.modifiers.rightButton = false;
+    environment.modifiers.command = right;
+    w.DoMouseUp();
+    environment.modifiers.command = false;
+  }
+  CMapWindowSqr* Open(double degrees = 40) {
+    CMapWindowSqr* w = OpenAlphaMap(degrees, 400, 439);
+    if (w != nullptr) {
+      TranscriptCanvas canvas;
+      w->DoUpdate(canvas, w->portRect());
+    }
+    return w;
+  }
+};
+
+TEST_F(MapInteractionTest, RightDragZoomsToTheBox) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  const InternalPoint corner = w->PixelToMapPoint({100, 100});
+  Press(*w, {100, 100}, true);
+  Drag(*w, {200, 180});
+  EXPECT_EQ(Maps().interaction.band.shape, RubberBand::Shape::Rectangle);
+  EXPECT_EQ(Maps().interaction.band.rect, (Rect{.top = 100, .left = 100, .bottom = 180, .right = 200}));
+  Release(*w, true);
+  EXPECT_EQ(Maps().interaction.band.shape, RubberBand::Shape::None) << "erased";
+  EXPECT_EQ(w->view().left(), corner.x);
+  EXPECT_EQ(w->view().top(), corner.y);
+  EXPECT_GT(w->view().zoomCount(), 0);
+}
+
+TEST_F(MapInteractionTest, SmallZoomBoxDoesNothing) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  const MapView before = w->view();
+  Press(*w, {100, 100}, true);
+  Drag(*w, {105, 180});
+  Release(*w, true);
+  EXPECT_EQ(w->view().left(), before.left());
+  EXPECT_EQ(w->view().xScale(), before.xScale());
+}
+
+TEST_F(MapInteractionTest, CtrlShiftReleaseSendsTheAreaQueryWithANegativeRadius) {
+  CMapWindowSqr* w = Open(4);  // less than a mile a pixel
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> sent;
+  Maps().sendToAllPorts = [&](const std::string& line) { sent.push_back(line); };
+  // 150 miles east of the press along the parallel.
+  const Point start{50, 200};
+  Press(*w, start, false, true);
+  const InternalPoint centre = Maps().selectedPoint;
+  int h = start.h;
+  while (DistanceMiles(centre.x, centre.y, w->PixelToMapPoint({h, 200}).x, centre.y).miles < 150) ++h;
+  Drag(*w, {h, 200});
+  EXPECT_EQ(Maps().interaction.gestures.measuredMiles, 150);
+  EXPECT_EQ(w->infoLines()[5], "Dist:    150 mi");
+  EXPECT_EQ(Maps().interaction.band.shape, RubberBand::Shape::Oval);
+  Release(*w, false, true, true);
+  EXPECT_EQ(Maps().interaction.gestures.queryRadius(), -150);
+  EXPECT_EQ(sent, std::vector<std::string>{AreaQuery(centre, -150)});
+  // Released without Ctrl: no query.
+  Press(*w, start, false, true);
+  Drag(*w, {h, 200});
+  Release(*w);
+  EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(MapInteractionTest, LeftDragOnEmptyMapPansAndFromAStationDrawsTheLine) {
+  const int i = AddStation("K7ABC", '>', 20, 20);
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  const MapView start = w->view();
+  Press(*w, {50, 50});
+  Drag(*w, {150, 90});
+  Release(*w);
+  EXPECT_EQ(w->view().left(), start.left() - 100 * start.xScale());
+  EXPECT_EQ(w->view().top(), start.top() - 40 * start.yScale());
+  EXPECT_EQ(Maps().interaction.band.shape, RubberBand::Shape::None);
+
+  Point p;
+  ASSERT_TRUE(w->MapToPixelPoint(stations[i].longitude, stations[i].latitude, p));
+  const MapView before = w->view();
+  Press(*w, p);
+  EXPECT_EQ(w->selectedStation(), i);
+  Drag(*w, {p.h, p.v + 60});
+  EXPECT_EQ(Maps().interaction.band, RubberBand::Line(p, {p.h, p.v + 60}));
+  EXPECT_NE(w->infoLines()[5].find("180 deg"), std::string::npos) << w->infoLines()[5];
+  Release(*w);
+  EXPECT_EQ(w->view().left(), before.left()) << "no pan from a station";
+}
+
+TEST_F(MapInteractionTest, WheelZoomsAroundThePointer) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  const InternalPoint under = w->PixelToMapPoint({300, 100});
+  const std::int32_t scale = w->view().xScale();
+  EXPECT_TRUE(w->DoMouseWheel({300, 100}, 120));
+  EXPECT_EQ(w->view().xScale(), scale / 2);
+  EXPECT_NEAR(w->PixelToMapPoint({300, 100}).x, under.x, w->view().xScale());
+  EXPECT_TRUE(w->DoMouseWheel({300, 100}, -240));
+  EXPECT_EQ(w->view().xScale(), scale * 2);
+  EXPECT_FALSE(w->DoMouseWheel({300, 430}, 120)) << "over the information strip";
+}
+
+TEST_F(MapInteractionTest, AltDragMovesAnObject) {
+  const int i = AddStation("OBJ1", 'E', 20, 20);
+  stations[i].badgeCode = badge::kObject;
+  ManualClock clock(5000);
+  Maps().SetClock(&clock);
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  Point p;
+  ASSERT_TRUE(w->MapToPixelPoint(stations[i].longitude, stations[i].latitude, p));
+  system.keys.alt = true;
+  Press(*w, p);
+  system.keys.alt = false;
+  clock.Set(6000);
+  Drag(*w, {p.h + 40, p.v + 20});
+  Release(*w);
+  const InternalPoint moved = w->PixelToMapPoint({p.h + 40, p.v + 20});
+  EXPECT_EQ(stations[i].longitude, moved.x);
+  EXPECT_EQ(stations[i].latitude, moved.y);
+  EXPECT_EQ(stations[i].lastHeard, 6000u);
+  EXPECT_EQ(stations[i].objectTime, 6000u);
+}
+
+TEST_F(MapInteractionTest, CopyPutsTheClickedPositionOnTheClipboard) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  RecordingClipboard clipboard;
+  Maps().listServices().clipboard = &clipboard;
+  Press(*w, {200, 200});
+  Release(*w);
+  w->Copy();
+  ASSERT_EQ(clipboard.texts.size(), 1u);
+  EXPECT_EQ(clipboard.texts[0], PositionClipboardText(w->PixelToMapPoint({200, 200})));
+  EXPECT_EQ(std::count(clipboard.texts[0].begin(), clipboard.texts[0].end(), '\r'), 2);
+}
+
+TEST_F(MapInteractionTest, DoubleClickOnEmptyMapOpensTheNearestAlertCounty) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  const InternalPoint at = w->PixelToMapPoint({200, 200});
+  std::vector<int> opened;
+  Maps().alertCountyBounds = [&] {
+    return std::vector<MapBounds>{{.west = at.x - 900000, .east = at.x + 300000, .north = at.y - 900000, .south = at.y + 300000},
+                                  {.west = at.x - 100000, .east = at.x + 100000, .north = at.y - 100000, .south = at.y + 100000}};
+  };
+  Maps().openCountyMap = [&](int county) { opened.push_back(county); };
+  Press(*w, {200, 200});
+  Release(*w);
+  environment.modifiers.doubleClick = true;
+  Press(*w, {200, 200});
+  environment.modifiers.doubleClick = false;
+  Release(*w);
+  EXPECT_EQ(opened, std::vector<int>{1});
+}
+
+TEST_F(MapInteractionTest, MissedReleaseErasesTheBand) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  Press(*w, {100, 100}, true);
+  Drag(*w, {200, 200});
+  environment.modifiers.rightButton = false;
+  Drag(*w, {210, 210});
+  EXPECT_EQ(Maps().interaction.band.shape, RubberBand::Shape::None);
+}
+
+TEST_F(MapInteractionTest, InformationStripShowsTheGridSquare) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ShowPointInfo({0, 0});
+  const InternalPoint p = w->PixelToMapPoint({0, 0});
+  EXPECT_EQ(w->infoLines()[5], GridSquareText(p.x, p.y));
+  EXPECT_EQ(w->infoLines()[1].rfind("Lat ", 0), 0u);
+}
+
+// ---- the moving map ----
+
+TEST_F(MapInteractionTest, MovingMapFollowsOnTheClockAndTitlesTheWindow) {
+  WriteMap("b.map", "Lake - North", 0, 40, 40, 0);
+  const int car = AddStation("KD6CAR-9", '>', 20, 20);
+  ManualClock clock(10000);
+  Maps().SetClock(&clock);
+  CMapWindowSqr* w = CataloguedMaps().OpenMapInNewWindow(0);
+  ASSERT_NE(w, nullptr);
+  w->Resize(400, 439);
+  w->ZoomIn(2);
+  w->SelectStation(car);
+  w->ToggleMovingMap();
+  ASSERT_TRUE(w->movingMap().on);
+  EXPECT_EQ(w->title(), "Lake - North - (KD6CAR-9)");
+  // First check after more than 5 s; the last move is long ago: it centres.
+  clock.Set(10006);
+  w->Periodic();
+  Point c;
+  ASSERT_TRUE(w->MapToPixelPoint(stations[car].longitude, stations[car].latitude, c));
+  const std::int32_t px = w->view().xScale();
+  const MapView centred = w->view();
+  // 5 pixels away: no move even long after.
+  stations[car].longitude += 5 * px;
+  clock.Set(10006 + 70);
+  w->Periodic();
+  EXPECT_EQ(w->view().left(), centred.left());
+  // 8 pixels: moves, but only once 60 seconds have passed since the last move.
+  stations[car].longitude += 3 * px;
+  const ClockSeconds lastMove = w->movingMap().lastMove;
+  clock.Set(lastMove + 30);
+  w->Periodic();
+  EXPECT_EQ(w->view().left(), centred.left()) << "within a minute of the last move";
+  clock.Set(lastMove + 61);
+  w->Periodic();
+  EXPECT_NE(w->view().left(), centred.left());
+  EXPECT_EQ(w->movingMap().lastMove, lastMove + 61);
+  // The same station again: off, and the title keeps the map's own " -".
+  w->ToggleMovingMap();
+  EXPECT_FALSE(w->movingMap().on);
+  EXPECT_EQ(w->title(), "Lake - North");
+}
+
+TEST_F(MapInteractionTest, MovingMapReadoutIsDrawnWhileTracking) {
+  const int car = AddStation("KD6CAR-9", '>', 20, 20);
+  stations[car].speed = 45;
+  stations[car].course = -90;  // a signed field from the air
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SelectStation(car);
+  w->SetMovingMap(true);
+  TranscriptCanvas canvas;
+  w->DoUpdate(canvas, w->portRect());
+  EXPECT_FALSE(canvas.With("text 'Spd:  45'").empty());
+  EXPECT_FALSE(canvas.With("text 'Cse:  W'").empty());
+  w->SetMovingMap(false);
+  TranscriptCanvas off;
+  w->DoUpdate(off, w->portRect());
+  EXPECT_TRUE(off.With("text 'Spd:").empty());
+}
+
+TEST_F(MapInteractionTest, GridKeysAndAlwaysShownGrids) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->alwaysGridSquares = true;
+  TranscriptCanvas canvas;
+  w->DoUpdate(canvas, w->portRect());
+  // 40 degrees shown: 20 x 10 degree fields named with two letters.
+  EXPECT_FALSE(canvas.With("text 'JJ'").empty());
+}
+
+}  // namespace
+}  // namespace korvane
