@@ -221,6 +221,9 @@ void WindowHostWidget::UpdateModifiers(Qt::KeyboardModifiers modifiers, Qt::Mous
   flags.rightButton = buttons.testFlag(Qt::RightButton);
   flags.middleButton = buttons.testFlag(Qt::MiddleButton);
   flags.option = flags.rightButton;
+  // A right-button release sets the command flag until the next mouse
+  // message (mouseReleaseEvent sets it after this).
+  flags.command = false;
 }
 
 void WindowHostWidget::keyPressEvent(QKeyEvent* event) {

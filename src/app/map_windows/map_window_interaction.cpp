@@ -491,28 +491,40 @@ int CMapWindow::FindAgain() {
 
 void CMapWindow::DrawGridSquaresNow(int level) {
   if (Canvas* canvas = BeginDrawing("CMapWindow::DrawGridSquaresNow", __LINE__)) {
+    // The grids stay inside the map: the information strip is not theirs.
+    canvas->ClipRect(view_.content());
     DrawGridSquares(*canvas, view_, level, WindowTextColour(mapOptions_));
+    canvas->ClipNone();
     EndDrawing();
   }
 }
 
 void CMapWindow::DrawWorldGridNow() {
   if (Canvas* canvas = BeginDrawing("CMapWindow::DrawWorldGridNow", __LINE__)) {
+    // The grids stay inside the map: the information strip is not theirs.
+    canvas->ClipRect(view_.content());
     DrawWorldGrid(*canvas, view_);
+    canvas->ClipNone();
     EndDrawing();
   }
 }
 
 void CMapWindow::DrawCivilAirPatrolGridNow() {
   if (Canvas* canvas = BeginDrawing("CMapWindow::DrawCivilAirPatrolGridNow", __LINE__)) {
+    // The grids stay inside the map: the information strip is not theirs.
+    canvas->ClipRect(view_.content());
     DrawCivilAirPatrolGrid(*canvas, view_, WithNames::Yes, WindowTextColour(mapOptions_));
+    canvas->ClipNone();
     EndDrawing();
   }
 }
 
 void CMapWindow::DrawAlwaysGrids(Canvas& canvas) {
+  if (!alwaysCapGrid && !alwaysGridSquares) return;
+  canvas.ClipRect(view_.content());
   if (alwaysCapGrid) DrawCivilAirPatrolGrid(canvas, view_, WithNames::Yes, WindowTextColour(mapOptions_));
   if (alwaysGridSquares) DrawGridSquares(canvas, view_, 0, WindowTextColour(mapOptions_));
+  canvas.ClipNone();
 }
 
 }  // namespace korvane
