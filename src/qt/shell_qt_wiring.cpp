@@ -92,6 +92,10 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
     record.viewRight = map->view().right();
     record.viewTop = map->view().top();
     record.viewBottom = map->view().bottom();
+    const MovingMapState& moving = map->movingMap();
+    record.movingMapSet = moving.track ? 1 : 0;
+    record.movingMapMode = moving.on ? 1 : 0;
+    record.movingMapCall = moving.trackedCall;
   };
 }
 

@@ -297,3 +297,84 @@ TEST_F(MapInteractionTest, GridKeysAndAlwaysShownGrids) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapInteractionTest, RightDoubleClickLoadsTheSmallerMapUnderThePointerOrBeeps) {
+  WriteMap("a.map", "Alpha", 0, 40, 40, 0);
+  WriteMap("b.map", "Bravo", 10, 20, 20, 10);
+  CMapWindowSqr* w = CataloguedMaps().OpenMapInNewWindow(0);
+  ASSERT_NE(w, nullptr);
+  w->Resize(400, 439);
+  ASSERT_EQ(w->mapInfo().mapName, "Alpha");
+  const auto rightDoubleClick = [&](double east, double north) {
+    Point p;
+    ASSERT_TRUE(w->MapToPixelPoint(XFromLongitude(east), YFromLatitude(north), p));
+    environment.modifiers.doubleClick = true;
+    Press(*w, p, true);
+    environment.modifiers.doubleClick = false;
+    Release(*w, true);
+  };
+  // Outside Bravo only the window's own map (entry 0, never a candidate)
+  // holds the point: a beep, the map stays.
+  rightDoubleClick(30, 30);
+  EXPECT_EQ(system.beeps, 1);
+  EXPECT_EQ(w->mapInfo().mapName, "Alpha");
+  rightDoubleClick(15, 15);
+  EXPECT_EQ(w->mapInfo().mapName, "Bravo");
+  EXPECT_EQ(system.beeps, 1);
+}
+
+}  // namespace
+}  // namespace korvane
+
+#include "app/map_windows/map_interaction_commands.hpp"
+#include "app/menu/command_ids.hpp"
+#include "app/menu/menu_command_table.hpp"
+
+namespace korvane {
+namespace {
+
+TEST_F(MapInteractionTest, DisplayMenuGridAndMovingMapItemsActOnTheFrontMap) {
+  MenuCommandTable table;
+  RegisterMapInteractionCommands(Maps(), table);
+  EXPECT_FALSE(table.IsEnabled(kCmdGridSquare4)) << "no map window";
+  EXPECT_FALSE(table.IsEnabled(kCmdAutoScrollMovingMaps));
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (int command : {kCmdGridSquare2, kCmdGridSquare4, kCmdGridSquare6, kCmdCivilAirPatrolGrids}) {
+    EXPECT_TRUE(table.IsEnabled(command)) << command;
+  }
+  EXPECT_EQ(table.IsChecked(kCmdAutoScrollMovingMaps), std::optional<bool>(false));
+  table.Dispatch(kCmdAutoScrollMovingMaps);
+  EXPECT_TRUE(w->movingMap().on);
+  EXPECT_EQ(table.IsChecked(kCmdAutoScrollMovingMaps), std::optional<bool>(true));
+  EXPECT_EQ(w->title(), "Alpha") << "no station tracked: the title stays";
+  table.Dispatch(kCmdAutoScrollMovingMaps);
+  EXPECT_FALSE(w->movingMap().on);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapInteractionTest, RestoredMovingMapFindsItsStationByCall) {
+  const int car = AddStation("KD6CAR-9", '>', 20, 20);
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->RestoreMovingMap(true, "KD6CAR-9");
+  EXPECT_TRUE(w->movingMap().on);
+  EXPECT_TRUE(w->movingMap().track);
+  EXPECT_EQ(w->movingMap().trackedStation, car);
+  EXPECT_EQ(w->title(), "Alpha - (KD6CAR-9)");
+  // A call not (yet) in the table follows the own position meanwhile.
+  w->RestoreMovingMap(true, "NOBODY");
+  EXPECT_EQ(w->movingMap().trackedStation, -1);
+  EXPECT_EQ(w->title(), "Alpha");
+}
+
+}  // namespace
+}  // namespace korvane

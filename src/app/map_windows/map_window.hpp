@@ -109,6 +109,9 @@ class CMapWindow : public CWindow {
   void UpdateMovingMapTitle();
   bool FollowTrackedStation();
   void RecentreMovingMap(std::int32_t x, std::int32_t y);
+  // From the window configuration: the mode and the tracked call (the
+  // station is looked up by its call when it is next followed).
+  void RestoreMovingMap(bool on, std::string_view trackedCall);
   const MovingMapState& movingMap() const { return movingMap_; }
   MovingMapState& mutableMovingMap() { return movingMap_; }
 

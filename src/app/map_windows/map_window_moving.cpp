@@ -35,6 +35,16 @@ void CMapWindow::SetMovingMap(bool on) {
   UpdateMovingMapTitle();
 }
 
+void CMapWindow::RestoreMovingMap(bool on, std::string_view trackedCall) {
+  movingMap_.track = true;
+  movingMap_.trackedCall = std::string(trackedCall);
+  StationTable* stations = system_.stations();
+  movingMap_.trackedStation = stations != nullptr && !trackedCall.empty() ? FindStation(*stations, trackedCall) : -1;
+  movingMap_.on = on;
+  if (environment_.system != nullptr) environment_.system->SetMenuCheck(kCmdAutoScrollMovingMaps, on);
+  UpdateMovingMapTitle();
+}
+
 void CMapWindow::UpdateMovingMapTitle() {
   const std::string base = TitleWithoutSuffix(title(), movingMap_.titleSuffix);
   StationTable* stations = system_.stations();

@@ -91,6 +91,9 @@ std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConf
       map->Redraw();
     }
   };
+  openers.applyMovingMap = [](CWindow& window, std::uint8_t mode, std::string_view call) {
+    if (auto* map = dynamic_cast<CMapWindow*>(&window)) map->RestoreMovingMap(mode != 0, call);
+  };
   m->openStationInfo = [&state](int index) { CreateStationInfoWindow(state.lists, index); };
   m->ownPosition = [&state] { return InternalPoint{state.settings.ownLongitudeValue, state.settings.ownLatitudeValue}; };
   m->RegisterCommands(state.commands);
