@@ -378,3 +378,27 @@ TEST_F(MapInteractionTest, RestoredMovingMapFindsItsStationByCall) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapInteractionTest, RedrawDuringADragKeepsTheRubberBand) {
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  Press(*w, {100, 100}, true);
+  Drag(*w, {200, 180});
+  TranscriptCanvas canvas;
+  w->DoUpdate(canvas, w->portRect());
+  // Drawn again in inverting mode after the picture, so the next move's
+  // inverting draw erases it instead of leaving a ghost.
+  const int invert = canvas.First("pen invert");
+  ASSERT_GE(invert, 0);
+  EXPECT_EQ(canvas.log[static_cast<std::size_t>(invert) + 1], "frame 100,100-200,180");
+  Release(*w, true);
+  TranscriptCanvas after;
+  w->DoUpdate(after, w->portRect());
+  EXPECT_TRUE(after.With("frame 100,100-200,180").empty());
+}
+
+}  // namespace
+}  // namespace korvane

@@ -242,6 +242,9 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   }
   // 9.
   DrawExtras(canvas);
+  // A rubber band being dragged survives the redraw: it is drawn again so
+  // that the next inverting draw still erases it.
+  DrawRubberBand(canvas);
 }
 
 Rect CMapWindow::GetStatusRect(int area) {

@@ -98,6 +98,9 @@ void CMapWindow::ReplaceRubberBand(const RubberBand& band) {
 void CMapWindow::EraseRubberBand() { ReplaceRubberBand({}); }
 
 void CMapWindow::DrawRubberBand(Canvas& canvas) {
+  if (!dragActive_ || system_.interaction.band.shape == RubberBand::Shape::None) return;
+  canvas.PenSize(1, 1);
+  canvas.ForeColour(0);
   canvas.SetPenMode(PenMode::Invert);
   DrawBand(canvas, system_.interaction.band);
   canvas.SetPenMode(PenMode::Copy);
