@@ -42,6 +42,10 @@ class AirportLookup {
   virtual ~AirportLookup() = default;
   virtual bool loaded() const = 0;
   virtual std::optional<FoundAirport> Find(std::string_view identifier) const = 0;
+  // For the dialog's "<-" and "->": the entries in table order.
+  virtual int count() const { return 0; }
+  virtual int IndexOf(std::string_view /*identifier*/) const { return -1; }
+  virtual std::string IdentifierAt(int /*index*/) const { return {}; }
 };
 
 // What classifying the Find field gives.

@@ -9,6 +9,7 @@
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/map_find_dialog.hpp"
 #include "qt/messages/message_qt_wiring.hpp"
 #include "qt/on_air/tnc_selection_dialog.hpp"
 #include "app/menu/command_ids.hpp"
@@ -112,7 +113,12 @@ bool MapStationActions::ShowStationOnMap(int stationIndex) {
   return true;
 }
 
-void QtShellWiring::AttachMaps(MapSystem* maps) { stationActions_.SetMaps(maps); }
+void QtShellWiring::AttachMaps(MapSystem* maps) {
+  stationActions_.SetMaps(maps);
+  if (maps != nullptr) {
+    maps->runFindDialog = [this](FindInMapModel& model) { return RunFindInMapDialog(&frame_, model); };
+  }
+}
 
 QtShellWiring::~QtShellWiring() {
   // The ports and the transmit side use the devices and dialogs held here.

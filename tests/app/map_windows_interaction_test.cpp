@@ -402,3 +402,39 @@ TEST_F(MapInteractionTest, RedrawDuringADragKeepsTheRubberBand) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapInteractionTest, FindRunsTheSearchOfTheChosenKind) {
+  const int i = AddStation("KV7DN-9", '>', 20, 20);
+  CMapWindowSqr* w = Open();
+  ASSERT_NE(w, nullptr);
+  std::string typed;
+  Maps().runFindDialog = [&](FindInMapModel& model) {
+    model.FieldChanged(typed);
+    return true;
+  };
+  typed = "kv7d";
+  w->Find();
+  EXPECT_EQ(w->selectedStation(), i);
+  EXPECT_EQ(Maps().interaction.searchText, "KV7DN-9");
+  typed = "JJ05";
+  w->Find();
+  EXPECT_EQ(Maps().selectedPoint, *GridSquareCentre("JJ05"));
+  // An unrecognised text: OK and Find Again beep.
+  typed = "#?";
+  const int beeps = system.beeps;
+  w->Find();
+  w->FindAgain();
+  EXPECT_EQ(system.beeps, beeps + 2);
+  // A call sign has no look-up: Find Again beeps too.
+  typed = "Z";
+  w->Find();
+  EXPECT_EQ(system.beeps, beeps + 2) << "OK with a call sign does nothing";
+  w->FindAgain();
+  EXPECT_EQ(system.beeps, beeps + 3);
+}
+
+}  // namespace
+}  // namespace korvane

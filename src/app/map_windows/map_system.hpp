@@ -16,6 +16,7 @@
 #include "maps/map_catalogue.hpp"
 #include "maps/map_drawing.hpp"
 #include "maps/map_gestures.hpp"
+#include "maps/find_in_map_dialog.hpp"
 #include "maps/search_text.hpp"
 #include "maps/map_read_effects.hpp"
 #include "maps/map_view.hpp"
@@ -84,6 +85,9 @@ class MapSystem : public MapReadEffects {
   std::function<void(const std::string& line)> sendToAllPorts;
   const AirportLookup* airports = nullptr;
   std::function<std::vector<MapBounds>()> alertCountyBounds;
+  // The "Find In Map Dialog" (the Qt layer's); false when cancelled.
+  // Without it Find asks for the text alone.
+  std::function<bool(FindInMapModel&)> runFindDialog;
   std::function<void(int county)> openCountyMap;
 
   // Opening maps. MakeMapWindow builds a window with the entry's map (the

@@ -417,6 +417,17 @@ void CMapWindow::Find() {
     ia.searchText.clear();
     ia.firstFind = false;
   }
+  if (system_.runFindDialog) {
+    FindInMapModel model(system_.stations(), system_.airports);
+    model.Open(ia.searchText, static_cast<SearchKind>(ia.searchKind));
+    if (!system_.runFindDialog(model)) return;
+    SearchKind kind = SearchKind::None;
+    model.Accept(kind, ia.searchText);
+    ia.searchKind = static_cast<int>(kind);
+    // A ZIP code or a call sign has no look-up: OK does nothing with it.
+    if (kind != SearchKind::ZipCode && kind != SearchKind::CallSign) FindAgain();
+    return;
+  }
   ListServices& lists = system_.listServices();
   if (!lists.askFindText) return;
   const auto typed = lists.askFindText(ia.searchText);
@@ -426,7 +437,7 @@ void CMapWindow::Find() {
   ia.searchKind = static_cast<int>(c.kind);
   const std::string field = SearchTextFrom(*typed);
   ia.searchText = c.searchText.size() >= field.size() ? c.searchText : field;
-  FindAgain();
+  if (c.kind != SearchKind::ZipCode && c.kind != SearchKind::CallSign) FindAgain();
 }
 
 int CMapWindow::FindAgain() {
