@@ -438,3 +438,54 @@ TEST_F(MapInteractionTest, FindRunsTheSearchOfTheChosenKind) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(MapInteractionTest, MovingMapWithoutStationFollowsTheOwnPositionAndChangesMapsWhenItLeavesOne) {
+  WriteMap("a.map", "Alpha", 0, 40, 40, 0);
+  WriteMap("c.map", "Charlie", 50, 60, 10, 0);
+  ManualClock clock(10000);
+  Maps().SetClock(&clock);
+  InternalPoint own = PointFromDegrees(20, 20);
+  Maps().ownPosition = [&] { return own; };
+  CMapWindowSqr* w = CataloguedMaps().OpenMapInNewWindow(0);
+  ASSERT_NE(w, nullptr);
+  w->Resize(400, 439);
+  w->ToggleMovingMap();
+  EXPECT_EQ(w->title(), "Alpha") << "no station tracked";
+  clock.Set(10006);
+  w->Periodic();
+  EXPECT_EQ((w->view().left() + w->view().right()) / 2, own.x);
+  // The own position moves out of Alpha into Charlie: Charlie is loaded.
+  own = PointFromDegrees(5, 55);
+  clock.Set(10006 + 61 + 6);
+  w->Periodic();
+  EXPECT_EQ(w->mapInfo().mapName, "Charlie");
+  EXPECT_EQ((w->view().left() + w->view().right()) / 2, own.x);
+  // Out of every map: only re-centred.
+  own = PointFromDegrees(-30, -100);
+  clock.Advance(70);
+  w->Periodic();
+  EXPECT_EQ(w->mapInfo().mapName, "Charlie");
+  EXPECT_EQ((w->view().left() + w->view().right()) / 2, own.x);
+}
+
+TEST_F(MapInteractionTest, ShiftedRightDoubleClickLoadsTheSmallestMapAtThePoint) {
+  WriteMap("a.map", "Alpha", 0, 40, 40, 0);
+  WriteMap("b.map", "Bravo", 10, 30, 30, 10);
+  WriteMap("c.map", "Charlie", 12, 18, 18, 12);
+  CMapWindowSqr* w = CataloguedMaps().OpenMapInNewWindow(0);
+  ASSERT_NE(w, nullptr);
+  w->Resize(400, 439);
+  Point p;
+  ASSERT_TRUE(w->MapToPixelPoint(XFromLongitude(15), YFromLatitude(15), p));
+  environment.modifiers.doubleClick = true;
+  Press(*w, p, true, false, true);
+  environment.modifiers.doubleClick = false;
+  Release(*w, true);
+  EXPECT_EQ(w->mapInfo().mapName, "Charlie");
+}
+
+}  // namespace
+}  // namespace korvane
