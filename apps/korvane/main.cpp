@@ -22,6 +22,7 @@
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
+#include "tx/send_line.hpp"
 
 int main(int argc, char* argv[]) {
   // --help and --version answer before Qt starts, so they work without a display.
@@ -60,6 +61,9 @@ int main(int argc, char* argv[]) {
   state.deadReckoningMinute = [&maps] { maps->DeadReckoningMinute(); };
   state.redrawAllMaps = [&maps] { maps->RedrawAll(); };
   state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
+  maps->sendToAllPorts = [&shell](const std::string& line) {
+    if (korvane::StationOnAir* air = shell.onAir()) korvane::SendLine(air->onAir().context(), '-', line, 0);
+  };
   wiring.AttachMaps(maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
@@ -80,5 +84,6 @@ int main(int argc, char* argv[]) {
   state.deadReckoningMinute = nullptr;
   state.openMapAt = nullptr;
   state.redrawAllMaps = nullptr;
+  maps->sendToAllPorts = nullptr;
   return state.shell.quitRequested ? state.shell.exitCode : code;
 }

@@ -1,5 +1,6 @@
 #include "core/maidenhead.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/coordinates.hpp"
@@ -8,6 +9,8 @@ namespace korvane {
 namespace {
 
 constexpr std::size_t kLocatorLength = 6;
+// Just below 90 degrees: every step of the latitude stays below its top.
+constexpr double kHighestLatitude = 90.0 - 1e-7;
 
 // The whole part of a non-negative step of the locator, leaving its fraction.
 int TakeWhole(double& value) {
@@ -28,6 +31,9 @@ std::string MaidenheadLocator(std::int32_t x, std::int32_t y, SubsquareCase subs
   // north of it, whatever the rounding of the divisions.
   lat += 0.000001;
   lon += 0.000001;
+  // At the North Pole the field letter would be "S", one past the last row:
+  // the pole belongs to the top row of squares.
+  lat = std::min(lat, kHighestLatitude);
   std::string locator(kLocatorLength, ' ');
   double a = lon * 0.05 + 9;
   locator[0] = static_cast<char>('A' + TakeWhole(a));

@@ -9,6 +9,7 @@
 #include "app/settings/window_configuration.hpp"
 #include "platform/text_file.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/map_find_dialog.hpp"
 #include "qt/messages/message_qt_wiring.hpp"
 #include "qt/on_air/tnc_selection_dialog.hpp"
 #include "app/menu/command_ids.hpp"
@@ -94,6 +95,10 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
     record.viewRight = map->view().right();
     record.viewTop = map->view().top();
     record.viewBottom = map->view().bottom();
+    const MovingMapState& moving = map->movingMap();
+    record.movingMapSet = moving.track ? 1 : 0;
+    record.movingMapMode = moving.on ? 1 : 0;
+    record.movingMapCall = moving.trackedCall;
   };
 }
 
@@ -113,6 +118,9 @@ bool MapStationActions::ShowStationOnMap(int stationIndex) {
 void QtShellWiring::AttachMaps(MapSystem* maps) {
   stationActions_.SetMaps(maps);
   objects_->SetMaps(maps);
+  if (maps != nullptr) {
+    maps->runFindDialog = [this](FindInMapModel& model) { return RunFindInMapDialog(&frame_, model); };
+  }
 }
 
 QtShellWiring::~QtShellWiring() {

@@ -221,6 +221,9 @@ void WindowHostWidget::UpdateModifiers(Qt::KeyboardModifiers modifiers, Qt::Mous
   flags.rightButton = buttons.testFlag(Qt::RightButton);
   flags.middleButton = buttons.testFlag(Qt::MiddleButton);
   flags.option = flags.rightButton;
+  // A right-button release sets the command flag until the next mouse
+  // message (mouseReleaseEvent sets it after this).
+  flags.command = false;
 }
 
 void WindowHostWidget::keyPressEvent(QKeyEvent* event) {
@@ -294,6 +297,13 @@ void WindowHostWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowHostWidget::wheelEvent(QWheelEvent* event) {
+  if (window_) {
+    const Point p{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+    if (window_->DoMouseWheel(p, event->angleDelta().y())) {
+      event->accept();
+      return;
+    }
+  }
   if (vScroll_ != nullptr) {
     const int steps = event->angleDelta().y() / 120;
     for (int i = 0; i < std::abs(steps); ++i) {

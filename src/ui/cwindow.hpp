@@ -101,6 +101,9 @@ class CWindow {
   virtual void SetStatusText(std::string_view text);               // 42
   virtual void ButtonPressed(int, int) {}                          // 43
   virtual void LayoutButtons() {}                                  // 44
+  // The mouse wheel turned over the window by `angleDelta` (120 a notch,
+  // positive away from the user); false leaves it to the scroll bars.
+  virtual bool DoMouseWheel(Point, int) { return false; }           // 45
 
   // ---- non-virtual operations ----
   // Moves the system window (negative coordinates become 0), calls Resize, invalidates.

@@ -19,6 +19,7 @@
 #include "app/menu/menu_command_table.hpp"
 #include "maps/label_names.hpp"
 #include "maps/map_test_writer.hpp"
+#include "maps/search_text.hpp"
 #include "maps/transcript_canvas.hpp"
 #include "refdata/airport_file.hpp"
 #include "ui/lists/lists_menu_commands.hpp"
@@ -343,6 +344,31 @@ TEST(ShippedLabelsSample, ExamplesReadOnceUncommented) {
   ASSERT_TRUE(layers.vectors.has_value());
   // Two decimal, two degrees-minutes-seconds, one "=" and one NMEA vertex.
   EXPECT_EQ(layers.vectors->size(), 6u);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The Find dialog's look-up reads the airport table once something has loaded it.
+TEST_F(ReferenceLayersTest, FindLooksUpAirportsOnceTheTableIsLoaded) {
+  WriteAirports();
+  StartMaps();
+  ASSERT_NE(Maps().airports, nullptr);
+  EXPECT_FALSE(Maps().airports->loaded());
+  EXPECT_EQ(ClassifySearchText("KLAX", SearchKind::None, nullptr, Maps().airports).kind, SearchKind::Airport);
+  ASSERT_NE(Maps().Airports(), nullptr);
+  EXPECT_TRUE(Maps().airports->loaded());
+  const std::optional<FoundAirport> lax = Maps().airports->Find("lax");
+  ASSERT_TRUE(lax.has_value());
+  EXPECT_EQ(lax->identifier, "LAX");
+  EXPECT_EQ(lax->name, "Los Angeles");
+  EXPECT_EQ(lax->altitude, 125);
+  EXPECT_EQ(Maps().airports->count(), 3);
+  EXPECT_EQ(Maps().airports->IdentifierAt(Maps().airports->IndexOf("BOS")), "BOS");
+  EXPECT_FALSE(Maps().airports->Find("LAXX").has_value());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST(StationListFormat, PositionTexts) {
   EXPECT_EQ(ShownLongitudeText(x), "122 40.80W");
   EXPECT_EQ(SaveLatitudeText(YFromDms(33, 0, 59, 0, 'S')), "3300.99S") << "59 seconds read back as 59";
   EXPECT_EQ(SaveLongitudeText(XFromDms(0, 0, 1, 0, 'E')), "00000.02E") << "1 second reads back as 1";
-  EXPECT_EQ(GridSquareText(x, y), "CN85pm");
-  const std::string utm = UtmText(x, y);
+  EXPECT_EQ(ListGridSquareText(x, y), "CN85pm");
+  const std::string utm = ListUtmText(x, y);
   ASSERT_EQ(utm.substr(0, 4), "10T ") << utm;
   const long east = std::stol(utm.substr(4, 6));
   const long north = std::stol(utm.substr(11));

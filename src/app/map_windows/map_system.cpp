@@ -20,7 +20,10 @@ constexpr int kMinuteTimersPerRefresh = 3;
 }  // namespace
 
 MapSystem::MapSystem(WindowEnvironment& environment, const ProgramFolder& folder, MapCatalogue& catalogue)
-    : environment_(environment), folder_(folder), catalogue_(catalogue) {}
+    : environment_(environment), folder_(folder), catalogue_(catalogue) {
+  // The Find dialog looks airports up in the table once something has loaded it.
+  airports = &airportLookup_;
+}
 
 int MapSystem::BuildCatalogue() {
   return BuildMapArray(folder_.HostPath(":Maps"), catalogue_, *this);
@@ -152,10 +155,10 @@ void MapSystem::FindOpenMapForStation(int index) {
 void MapSystem::DrawAirportsOnFrontMap() {
   CMapWindow* front = FrontMapWindow();
   if (front == nullptr) return;
-  AirportTable* airports = Airports();
-  if (airports == nullptr) return;
+  AirportTable* table = Airports();
+  if (table == nullptr) return;
   const KeyState keys = environment_.ReadKeys();  // as the drawing starts
-  front->DrawOverlay([&](Canvas& canvas, const MapView& view) { DrawAirportLayer(canvas, view, *airports, keys); });
+  front->DrawOverlay([&](Canvas& canvas, const MapView& view) { DrawAirportLayer(canvas, view, *table, keys); });
 }
 
 AirportTable* MapSystem::Airports() {

@@ -16,6 +16,9 @@
 #include "core/station_table.hpp"
 #include "maps/map_catalogue.hpp"
 #include "maps/map_drawing.hpp"
+#include "maps/map_gestures.hpp"
+#include "maps/find_in_map_dialog.hpp"
+#include "maps/search_text.hpp"
 #include "maps/map_read_effects.hpp"
 #include "maps/map_view.hpp"
 #include "maps/station_plotting.hpp"
@@ -47,9 +50,9 @@ class MapSystem : public MapReadEffects {
   StationTable* stations() const { return stations_; }
   // The global label layers and the airport table of the application state;
   // either may be absent.
-  void SetReferenceLayers(GlobalLabelLayers* labels, std::optional<AirportTable>* airports) {
+  void SetReferenceLayers(GlobalLabelLayers* labels, std::optional<AirportTable>* airportTable) {
     globalLabels_ = labels;
-    airports_ = airports;
+    airports_ = airportTable;
   }
   GlobalLabelLayers* globalLabels() const { return globalLabels_; }
   // The airport table, read on first use ("Error opening airport data file"
@@ -78,6 +81,8 @@ class MapSystem : public MapReadEffects {
   MapDrawOptions mapDefaults;
   StationDisplayOptions stationDefaults;
   bool mapButtons = false;
+  bool alwaysGridSquares = false;
+  bool alwaysCapGrid = false;
   // Opens the station information window of a station (Return or a double
   // click on a station); may be empty.
   std::function<void(int)> openStationInfo;
@@ -86,6 +91,21 @@ class MapSystem : public MapReadEffects {
   bool deadReckoning = false;
   // Shared by all map windows: the last clicked or found position.
   InternalPoint selectedPoint;
+  // The mouse gesture, rubber band and Find state all map windows share,
+  // and what the gestures reach outside the maps: the unit setting, the
+  // area query sent to all ports, the airport table of the Find dialog
+  // (absent until it is loaded) and the alert counties a double click opens.
+  MapInteraction interaction;
+  bool metricUnits = false;
+  // The own position the moving map follows while no station is tracked.
+  std::function<InternalPoint()> ownPosition;
+  std::function<void(const std::string& line)> sendToAllPorts;
+  const AirportLookup* airports = nullptr;
+  std::function<std::vector<MapBounds>()> alertCountyBounds;
+  // The "Find In Map Dialog" (the Qt layer's); false when cancelled.
+  // Without it Find asks for the text alone.
+  std::function<bool(FindInMapModel&)> runFindDialog;
+  std::function<void(int county)> openCountyMap;
 
   // Opening maps. MakeMapWindow builds a window with the entry's map (the
   // map list's current map without one; the whole world when there is no
@@ -138,6 +158,7 @@ class MapSystem : public MapReadEffects {
   StationTable* stations_ = nullptr;
   GlobalLabelLayers* globalLabels_ = nullptr;
   std::optional<AirportTable>* airports_ = nullptr;
+  AirportTableLookup airportLookup_{[this] { return static_cast<const AirportTable*>(LoadedAirports()); }};
   Clock* clock_ = nullptr;
   ListServices* lists_ = nullptr;
   ListServices ownLists_{environment_};

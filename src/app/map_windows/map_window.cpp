@@ -54,6 +54,8 @@ CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode s
   view_.SetContent(MapContentRect(kDefaultMapWidth, kDefaultMapHeight, withButtons_));
   if (withButtons_) CreateButtons();
   buttonBar_ = false;  // AddButton turns it on
+  alwaysGridSquares = system.alwaysGridSquares;
+  alwaysCapGrid = system.alwaysCapGrid;
 }
 
 CMapWindow::~CMapWindow() = default;
@@ -126,6 +128,8 @@ bool CMapWindow::ReadMapFileIntoWindow(const MapInfo* info, RedrawAfterLoad redr
   korvane::ResetView(view_, bounds_, system_.selectedPoint, true);
   ShowMapInformation();
   SetTitle(info_.mapName);
+  movingMap_.titleSuffix.clear();
+  UpdateMovingMapTitle();
   RecomputeView();
   if (redraw == RedrawAfterLoad::Yes) Redraw();
   return true;
@@ -215,8 +219,9 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   if (StationTable* stations = system_.stations()) {
     DrawStations(canvas, view_, *stations, stationOptions_, system_.Now());
   }
-  // 4: text mode and colour.
+  // 4: text mode and colour, and the grids that are always shown.
   canvas.ForeColour(WindowTextColour(mapOptions_));
+  DrawAlwaysGrids(canvas);
   // 5: the frame lines.
   canvas.PenSize(1, 1);
   canvas.ForeColour(0);
@@ -236,6 +241,8 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   canvas.TextSize(size);
   DrawInformationStrip(canvas);
   if (withButtons_) DrawMapButtons(canvas);
+  // 7: the moving-map read-out.
+  DrawMovingMapReadout(canvas);
   // 8: the station marker while asked for.
   if (markerCount_ > 0) {
     Point p;
@@ -244,6 +251,9 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   }
   // 9.
   DrawExtras(canvas);
+  // A rubber band being dragged survives the redraw: it is drawn again so
+  // that the next inverting draw still erases it.
+  DrawRubberBand(canvas);
 }
 
 Rect CMapWindow::GetStatusRect(int area) {
@@ -290,14 +300,6 @@ void CMapWindow::DrawInformationStrip(Canvas& canvas) {
     canvas.MoveTo(r.left + 3, r.bottom - 3);
     canvas.DrawText(infoLines_[static_cast<std::size_t>(i)]);
   }
-}
-
-void CMapWindow::ShowPointInfo(Point p) {
-  const InternalPoint m = PixelToMapPoint(p);
-  infoLines_[1] = LatLonText("Lat", LatitudeFromY(m.y), 'N', 'S');
-  infoLines_[2] = LatLonText("Lon", LongitudeFromX(m.x), 'E', 'W');
-  ShowStatus(infoLines_[1], 1, 0);
-  ShowStatus(infoLines_[2], 2, 0);
 }
 
 void CMapWindow::Resize(int width, int height) {
@@ -349,7 +351,16 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
       if (selectedStation_ >= 0 && system_.openStationInfo) system_.openStationInfo(selectedStation_);
       return KeyHandling::Handled;
     case ' ':
+      if (movingMap_.on && FollowTrackedStation()) return KeyHandling::Handled;
+      RedrawNow();
+      return KeyHandling::Handled;
     case 'L': RedrawNow(); return KeyHandling::Handled;
+    case 'G': DrawGridSquaresNow(0); return KeyHandling::Handled;
+    case 'E': DrawWorldGridNow(); return KeyHandling::Handled;
+    case 'C':
+      if (control) break;
+      DrawCivilAirPatrolGridNow();
+      return KeyHandling::Handled;
     case '[': view_.SetLabelRangeStep(view_.labelRangeStep() + 1); Redraw(); return KeyHandling::Handled;
     case ']': view_.SetLabelRangeStep(view_.labelRangeStep() - 1); Redraw(); return KeyHandling::Handled;
     case '=': view_.SetLabelRangeStep(0); Redraw(); return KeyHandling::Handled;
@@ -405,25 +416,6 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
   return CWindow::DoKeyDown(key);
 }
 
-void CMapWindow::DoContentClick(Point p) {
-  if (withButtons_) {
-    const int hit = buttons_.Hit(p);
-    if (hit >= 0) {
-      ButtonPressed(-1, hit);
-      return;
-    }
-  }
-  if (!view_.content().Contains(p)) return;
-  system_.selectedPoint = PixelToMapPoint(p);
-  ShowPointInfo(p);
-  StationTable* stations = system_.stations();
-  if (stations == nullptr) return;
-  const int hit = FindStationAt(*stations, view_, p, selectedStation_);
-  if (hit < 0) return;
-  SelectStation(hit);
-  if (environment_.modifiers.doubleClick && system_.openStationInfo) system_.openStationInfo(hit);
-}
-
 void CMapWindow::SelectStation(int index) {
   StationTable* stations = system_.stations();
   if (stations == nullptr || !stations->ValidIndex(index)) return;
@@ -468,8 +460,6 @@ void CMapWindow::DisplayMapBoundaries() {
 }
 
 void CMapWindow::AdjustMenus() {}
-
-void CMapWindow::Copy() {}
 
 CMapWindowSqr::CMapWindowSqr(MapSystem& system, std::string_view title, FourCharCode subKind)
     : CMapWindow(system, title, subKind) {}

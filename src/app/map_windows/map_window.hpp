@@ -14,7 +14,9 @@
 
 #include "maps/map_drawing.hpp"
 #include "maps/map_records.hpp"
+#include "maps/map_gestures.hpp"
 #include "maps/map_view.hpp"
+#include "maps/moving_map.hpp"
 #include "maps/station_plotting.hpp"
 #include "ui/cwindow.hpp"
 
@@ -51,6 +53,13 @@ class CMapWindow : public CWindow {
   void ButtonPressed(int previous, int pressed) override;
   void AdjustMenus() override;
   void Copy() override;
+  // The mouse and the Find commands (map_window_interaction.cpp).
+  void DoMouseMoved(std::optional<Point> localPt) override;
+  void DoMouseUp() override;
+  bool DoMouseWheel(Point p, int angleDelta) override;
+  void Find() override;
+  int FindAgain() override;
+  void Periodic() override;
 
   // ---- map-window slots, in order ----
   virtual void LineDragged(Point, Point) {}
@@ -77,7 +86,7 @@ class CMapWindow : public CWindow {
     return 0;
   }
   virtual void ShowPointInfo(Point p);
-  virtual void ShowDistanceInfo(Point) {}
+  virtual void ShowDistanceInfo(Point p);
 
   // ---- operations ----
   void SetView(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom);
@@ -90,6 +99,25 @@ class CMapWindow : public CWindow {
   // Draws once over the window's map, clipped to its content (an overlay
   // such as the airports that the next redraw removes).
   void DrawOverlay(const std::function<void(Canvas&, const MapView&)>& draw);
+
+  // Grids (map_window_interaction.cpp): drawn once over the picture.
+  void DrawGridSquaresNow(int level);
+  void DrawWorldGridNow();
+  void DrawCivilAirPatrolGridNow();
+  bool alwaysGridSquares = false;
+  bool alwaysCapGrid = false;
+
+  // Moving map (map_window_moving.cpp).
+  void ToggleMovingMap();
+  void SetMovingMap(bool on);
+  void UpdateMovingMapTitle();
+  bool FollowTrackedStation();
+  void RecentreMovingMap(std::int32_t x, std::int32_t y);
+  // From the window configuration: the mode and the tracked call (the
+  // station is looked up by its call when it is next followed).
+  void RestoreMovingMap(bool on, std::string_view trackedCall);
+  const MovingMapState& movingMap() const { return movingMap_; }
+  MovingMapState& mutableMovingMap() { return movingMap_; }
 
   const MapView& view() const { return view_; }
   MapView& mutableView() { return view_; }
@@ -112,6 +140,17 @@ class CMapWindow : public CWindow {
   // Backspace, Home and "H": the whole map; with Control, the view of the
   // home file when it defines one.
   void ShowHomeView();
+  // The grids of the always-display switches (drawing order step 4) and
+  // the moving-map read-out (step 7).
+  void DrawAlwaysGrids(Canvas& canvas);
+  void DrawMovingMapReadout(Canvas& canvas);
+  void DrawRubberBand(Canvas& canvas);
+  void EraseRubberBand();
+  void ReplaceRubberBand(const RubberBand& band);
+  void SelectClick(Point p);
+  void OpenStationOrAlertArea();
+  void ZoomIntoCatalogueMap(bool smallestAtPoint, Point q);
+  void FinishGesture(int step);
 
   MapSystem& system_;
   MapInfo info_;
@@ -127,6 +166,12 @@ class CMapWindow : public CWindow {
   InternalPoint markerAt_;
   std::array<std::string, kMapInfoLines> infoLines_;
   bool withButtons_ = false;
+  // The gesture in progress: set at the end of every content click,
+  // cleared at mouse-up; the last click pixel is what Copy copies.
+  bool dragActive_ = false;
+  Point lastClick_;
+  MapView panStart_;
+  MovingMapState movingMap_;
 };
 
 class CMapWindowSqr : public CMapWindow {

@@ -2,6 +2,7 @@
 
 #include "app/application_state.hpp"
 #include "app/startup/window_configuration_restore.hpp"
+#include "app/map_windows/map_interaction_commands.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "ui/lists/station_info.hpp"
 #include "app/map_windows/map_window.hpp"
@@ -41,6 +42,9 @@ void TakeOptions(const SettingsRecord& s, MapDrawOptions& m, StationDisplayOptio
 void TakeDefaults(const SettingsRecord& s, MapSystem& maps) {
   TakeOptions(s, maps.mapDefaults, maps.stationDefaults);
   maps.mapButtons = s.mapButtons != 0;
+  maps.metricUnits = s.metricUnits != 0;
+  maps.alwaysGridSquares = s.alwaysGridSquares != 0;
+  maps.alwaysCapGrid = s.alwaysCapGrid != 0;
 }
 
 }  // namespace
@@ -89,8 +93,13 @@ std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConf
       map->Redraw();
     }
   };
+  openers.applyMovingMap = [](CWindow& window, std::uint8_t mode, std::string_view call) {
+    if (auto* map = dynamic_cast<CMapWindow*>(&window)) map->RestoreMovingMap(mode != 0, call);
+  };
   m->openStationInfo = [&state](int index) { CreateStationInfoWindow(state.lists, index); };
+  m->ownPosition = [&state] { return InternalPoint{state.settings.ownLongitudeValue, state.settings.ownLatitudeValue}; };
   m->RegisterCommands(state.commands);
+  RegisterMapInteractionCommands(*m, state.commands);
   return maps;
 }
 

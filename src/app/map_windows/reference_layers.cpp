@@ -55,4 +55,30 @@ AirportTable* LoadAirports(const ProgramFolder& folder, std::optional<AirportTab
   return &*airports;
 }
 
+std::optional<FoundAirport> AirportTableLookup::Find(std::string_view identifier) const {
+  const AirportTable* table = table_();
+  if (table == nullptr) return std::nullopt;
+  const int index = table->Find(identifier);
+  if (index < 0) return std::nullopt;
+  const Airport& a = table->at(static_cast<std::size_t>(index));
+  return FoundAirport{AirportIdentifierText(a.identifier), a.name, AirportStateText(a.state), {a.x, a.y},
+                      a.elevation};
+}
+
+int AirportTableLookup::count() const {
+  const AirportTable* table = table_();
+  return table != nullptr ? static_cast<int>(table->count()) : 0;
+}
+
+int AirportTableLookup::IndexOf(std::string_view identifier) const {
+  const AirportTable* table = table_();
+  return table != nullptr ? table->Find(identifier) : -1;
+}
+
+std::string AirportTableLookup::IdentifierAt(int index) const {
+  const AirportTable* table = table_();
+  if (table == nullptr || index < 0 || static_cast<std::size_t>(index) >= table->count()) return {};
+  return AirportIdentifierText(table->at(static_cast<std::size_t>(index)).identifier);
+}
+
 }  // namespace korvane

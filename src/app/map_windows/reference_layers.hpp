@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "maps/global_labels.hpp"
+#include "maps/search_text.hpp"
 #include "platform/program_folder.hpp"
 #include "refdata/airport_table.hpp"
 
@@ -37,5 +38,20 @@ inline constexpr std::string_view kAirportFileMissing = "Error opening airport d
 // no table.
 AirportTable* LoadAirports(const ProgramFolder& folder, std::optional<AirportTable>& airports,
                            const std::function<void(std::string_view)>& alert);
+
+// The Find dialog's look-up in the airport table, once something has loaded
+// it ("Airport Data Base not loaded" before).
+class AirportTableLookup final : public AirportLookup {
+ public:
+  explicit AirportTableLookup(std::function<const AirportTable*()> table) : table_(std::move(table)) {}
+  bool loaded() const override { return table_() != nullptr; }
+  std::optional<FoundAirport> Find(std::string_view identifier) const override;
+  int count() const override;
+  int IndexOf(std::string_view identifier) const override;
+  std::string IdentifierAt(int index) const override;
+
+ private:
+  std::function<const AirportTable*()> table_;
+};
 
 }  // namespace korvane

@@ -172,10 +172,10 @@ std::string StationCellText(StationCell cell, const Station& s, const StationCel
     case C::Status: return s.statusText.str();
     case C::IdText: return s.idText.str();
     case C::Place: return PlaceText(s);
-    case C::GridSquare: return pos ? GridSquareText(s.longitude, s.latitude) : "";
+    case C::GridSquare: return pos ? ListGridSquareText(s.longitude, s.latitude) : "";
     case C::Latitude: return pos ? ShownLatitudeText(s.latitude) : "";
     case C::Longitude: return pos ? ShownLongitudeText(s.longitude) : "";
-    case C::Utm: return pos ? UtmText(s.longitude, s.latitude) : "";
+    case C::Utm: return pos ? ListUtmText(s.longitude, s.latitude) : "";
     case C::Altitude: return ListText("%5ld", static_cast<long>(s.altitude));
     case C::Distance: return ListText("%ld", static_cast<long>(ShownDistance(s.distance, context.metric)));
     case C::Phg: return s.phg.size() == 4 ? s.phg.str() : "";

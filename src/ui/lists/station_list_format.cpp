@@ -80,11 +80,11 @@ std::string ShownLongitudeText(std::int32_t x) {
   return ListText("%03ld %02ld.%02ld%c", d.degrees, d.minutes, d.hundredths, d.negative ? 'W' : 'E');
 }
 
-std::string GridSquareText(std::int32_t x, std::int32_t y) {
+std::string ListGridSquareText(std::int32_t x, std::int32_t y) {
   return MaidenheadLocator(x, y, SubsquareCase::Lower);
 }
 
-std::string UtmText(std::int32_t x, std::int32_t y) {
+std::string ListUtmText(std::int32_t x, std::int32_t y) {
   // Transverse Mercator on the WGS 84 ellipsoid, scale 0.9996.
   const double lonDeg = static_cast<double>(x - kListMeridianX) / kListUnitsPerDegree;
   const double latDeg = static_cast<double>(kListEquatorY - y) / kListUnitsPerDegree;

@@ -39,9 +39,9 @@ std::string SaveLongitudeText(std::int32_t x);
 std::string ShownLatitudeText(std::int32_t y);
 std::string ShownLongitudeText(std::int32_t x);
 // The six-character Maidenhead grid square ("CN85qm").
-std::string GridSquareText(std::int32_t x, std::int32_t y);
+std::string ListGridSquareText(std::int32_t x, std::int32_t y);
 // "%s %s": the UTM zone with its band letter and easting, then the northing.
-std::string UtmText(std::int32_t x, std::int32_t y);
+std::string ListUtmText(std::int32_t x, std::int32_t y);
 
 // 1 "Blue" ... 14 "Br Yellow", anything else "None".
 const char* TrackColourName(int colour);
