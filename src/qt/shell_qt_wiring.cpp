@@ -14,6 +14,7 @@
 #include "app/menu/command_ids.hpp"
 
 #include <QGuiApplication>
+#include <QStatusBar>
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_window.hpp"
 
@@ -47,7 +48,8 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
       prompts_(&frame, state.windows.alerts),
       portMessages_(state.windows.alerts, &state.errors, &frame),
       transmitFeedback_(state.windows.alerts),
-      pathPrompt_(&frame) {
+      pathPrompt_(&frame),
+      aprsIsPrompt_(&frame) {
   state_.lists.actions = &stationActions_;
   state_.playSoundEvent = [this](int event) { sounds_.PlaySoundEvent(event); };
   InstallQtListServices(state_.lists, clipboard_, &frame_);
@@ -63,6 +65,10 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                                : CloseAnnouncements::Off;
   shell.GoOnAir(StationOnAirServices{serialOpener_, prompts_, portMessages_, transmitFeedback_, pathPrompt_,
                                   announcements});
+  AprsIsFeed& feed = shell.StartInternetFeed(AprsIsFeedServices{
+      aprsIsConnection_, transmitFeedback_, &aprsIsPrompt_,
+      [this](std::string_view text) { frame_.statusBar()->showMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))); }});
+  aprsIsConnection_.SetFeed(&feed);
   state_.commands.Register(kCmdSelectTncType, CommandHandler{[this, &shell](const CommandInvocation&) {
                                                                StationOnAir* onAir = shell.onAir();
                                                                if (onAir == nullptr) return;
@@ -112,6 +118,7 @@ void QtShellWiring::AttachMaps(MapSystem* maps) { stationActions_.SetMaps(maps);
 
 QtShellWiring::~QtShellWiring() {
   // The ports and the transmit side use the devices and dialogs held here.
+  aprsIsConnection_.SetFeed(nullptr);
   shell_.LeaveAir();
   state_.lists.actions = nullptr;
   state_.playSoundEvent = nullptr;

@@ -8,6 +8,8 @@
 
 #include "app/sound/registry_active_status.hpp"
 #include "app/sound/sound_events.hpp"
+#include "qt/aprs_is/aprs_is_settings_dialog.hpp"
+#include "qt/aprs_is/qt_aprs_is_connection.hpp"
 #include "qt/dialogs/qt_settings_prompts.hpp"
 #include "qt/list_qt_services.hpp"
 #include "qt/on_air/qt_transmit_feedback.hpp"
@@ -82,6 +84,9 @@ class QtShellWiring {
   QtPortMessages portMessages_;
   QtTransmitFeedback transmitFeedback_;
   QtAlternatePathPrompt pathPrompt_;
+  // The Internet feed's socket and settings dialog.
+  QtAprsIsConnection aprsIsConnection_;
+  QtAprsIsSettingsPrompt aprsIsPrompt_;
   // The TNC Selection dialog's radio buttons, kept until the program ends.
   TncSelectionTarget tncSelectionTarget_ = TncSelectionTarget::SingleVhf;
 };
