@@ -97,6 +97,8 @@ class AprsIsClient {
   ClockSeconds reconnectDelay() const { return delay_; }
   ClockSeconds reconnectAt() const { return reconnectAt_; }
   const std::string& server() const { return server_; }
+  // When the server last sent a line.
+  ClockSeconds lastLine() const { return lastLine_; }
   const AprsIsLineAssembler& lines() const { return assembler_; }
   std::uint64_t packetLines() const { return packetLines_; }
   int connections() const { return connections_; }
