@@ -22,6 +22,7 @@
 #include "app/startup/application_shell.hpp"
 #include "app/startup/reception_wiring.hpp"
 #include "core/line_intake.hpp"
+#include "core/packet_history.hpp"
 #include "platform/clock.hpp"
 #include "qt/fake_aprs_is_server.hpp"
 #include "qt/main_frame.hpp"
@@ -262,6 +263,59 @@ TEST_F(AprsIsFeedTest, ARefusedLoginIsShownAndNotRetried) {
   }
   RunEvents();
   EXPECT_EQ(server_.connections(), 1);
+}
+
+std::vector<std::string> SentEchoes(const ApplicationState& state) {
+  std::vector<std::string> echoes;
+  state.reception.history.ForEachRecord([&](const PacketHistoryRecord& r) {
+    if (r.portCode == 'Q') echoes.emplace_back(r.text);
+  });
+  return echoes;
+}
+
+// Radio packets to the feed with qAR, a feed message to a station heard
+// here to the radio as a third-party packet; with a passcode only.
+TEST_F(AprsIsFeedTest, TheIgateGatesBothWaysWhenLoggedInWithAPasscode) {
+  for (const bool withPasscode : {true, false}) {
+    SCOPED_TRACE(withPasscode ? "with passcode" : "receive only");
+    testing::FakeAprsIsServer server;
+    ASSERT_TRUE(server.listening());
+    std::ofstream(root_ / "Korvane.ini") << "[APRSIS]\nHost = 127.0.0.1\nPort = " << server.port()
+                                         << "\nIgateToInternet = 1\nIgateToRadio = 1\n";
+    ASSERT_EQ(StoreAprsIsPasscode(ProgramFolder(root_.string()), withPasscode ? std::optional<int>(kPasscode)
+                                                                              : std::nullopt),
+              file_error::kNone);
+    Program program(root_, alerts_);
+    QtShellWiring wiring(program.state, program.shell, program.frame);
+    AprsIsFeed& feed = *program.shell.internetFeed();
+    ASSERT_TRUE(program.state.commands.Dispatch(kCmdOpenTcpIp));
+    ASSERT_TRUE(Wait([&] { return server.received().find("\r\n") != std::string::npos; }));
+    const std::size_t login = server.received().size();
+    server.Send(withPasscode ? kVerified : "# logresp K1KVN unverified, server T2TEST\r\n");
+    ASSERT_TRUE(Wait([&] { return feed.client().phase() == AprsIsPhase::LoggedIn; }));
+
+    ApplicationPortTargets& targets = program.shell.onAir()->ports().targets();
+    targets.TakeTncLine("N0CALL-9>APRS,WIDE1-1:!4231.00N/07116.00W>mobile", '2');
+    targets.TakeTncLine("N0CALL-7>APRS,TCPIP*:>from the Internet", '2');
+    targets.TakeTncLine("N0CALL-6>APRS,WIDE1-1:?APRS?", '2');
+    targets.TakeTncLine("N0CALL-9>APRS,WIDE1-1:!4231.00N/07116.00W>mobile", '2');
+    server.Send("W1XYZ>APRS,TCPIP*,qAC,T2TEST::N0CALL-9 :hello{5\r\n");
+    ASSERT_TRUE(Wait([&] { return program.state.reception.stations.Lookup("W1XYZ") >= 0; }));
+    for (int i = 0; i < 20; ++i) RunEvents();
+    const std::string sent = server.received().substr(login);
+    const std::vector<std::string> echoes = SentEchoes(program.state);
+    const std::string toRadio = ">xmit To VHF>}W1XYZ>APRS,TCPIP,K1KVN*::N0CALL-9 :hello{5\r";
+    if (withPasscode) {
+      EXPECT_EQ(sent, "N0CALL-9>APRS,WIDE1-1,qAR,K1KVN:!4231.00N/07116.00W>mobile\r\n");
+      EXPECT_EQ(echoes, std::vector<std::string>{toRadio});
+      EXPECT_EQ(feed.gatedToInternet(), 1U);
+      EXPECT_EQ(feed.gatedToRadio(), 1U);
+    } else {
+      EXPECT_EQ(sent, "");
+      EXPECT_EQ(echoes, std::vector<std::string>{});
+    }
+    program.shell.ShutDown();
+  }
 }
 
 TEST_F(AprsIsFeedTest, ThePasscodeIsInNoFileButItsOwnPrivateOne) {
