@@ -335,6 +335,9 @@ TEST_F(AprsIsFeedTest, ThePasscodeIsInNoFileButItsOwnPrivateOne) {
     server_.Send("W1ABC>APRS,TCPIP*,qAC,T2TEST::K1KVN    :hello{7\r\n");
     ASSERT_TRUE(Wait([&] { return program.state.reception.stations.Lookup("W1ABC") >= 0; }));
     Minute(program, feed);
+    // The message heard on "T" is acknowledged on "T".
+    EXPECT_TRUE(Wait([&] { return server_.received().find("K1KVN>KVX227,TCPIP*::W1ABC    :ack7\r\n") != std::string::npos; }))
+        << server_.received();
     // The settings are written again, as the dialog's OK does.
     StoreAprsIsSettings(program.state.korvaneIni.contents(), feed.settings());
     ASSERT_EQ(program.state.korvaneIni.Save(), file_error::kNone);
