@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,6 +124,12 @@ TEST_F(AprsIsFeedTest, LogsInFeedsTheStationTableAndSendsAtTheTcpIpRate) {
     EXPECT_EQ(server_.received(), "user K1KVN pass 27163 vers Korvane 2.2.7 filter r/42.50/-71.25/100\r\n");
     EXPECT_EQ(state.commands.IsChecked(kCmdOpenTcpIp), true);
     EXPECT_EQ(state.commands.IsEnabled(kCmdCloseTcpIp), true);
+    if (const char* shot = std::getenv("KORVANE_APRS_IS_MENU_SCREENSHOT")) {
+      program.frame.UpdateActions();
+      for (QMenu* menu : program.frame.menuBar()->findChildren<QMenu*>()) {
+        if (menu->title() == "&Settings") menu->grab().save(QString::fromLocal8Bit(shot));
+      }
+    }
 
     server_.Send(kVerified);
     server_.Send("W1ABC>APRS,TCPIP*,qAC,T2TEST:!4230.00N/07100.00W-hello from the feed\r\n");
