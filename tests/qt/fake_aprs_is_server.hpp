@@ -30,6 +30,13 @@ class FakeAprsIsServer {
       }
     });
   }
+  ~FakeAprsIsServer() {
+    // The sockets go with the server, after the records their signals write to.
+    for (const auto& client : clients_) QObject::disconnect(client->socket, nullptr, nullptr, nullptr);
+  }
+  FakeAprsIsServer(const FakeAprsIsServer&) = delete;
+  FakeAprsIsServer& operator=(const FakeAprsIsServer&) = delete;
+
   bool listening() const { return listening_; }
   std::uint16_t port() const { return server_.serverPort(); }
 
