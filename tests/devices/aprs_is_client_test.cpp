@@ -47,7 +47,7 @@ class ClientTest : public ::testing::Test {
   void LogIn(std::optional<int> passcode, std::string_view answer) {
     client.Open(Login(passcode), now);
     client.Connected(now);
-    client.Received(std::string("# aprsc 2.1.4\r\n") + std::string(answer) + "\r\n", now);
+    client.Received(std::string("# fakeis 2.1.4\r\n") + std::string(answer) + "\r\n", now);
   }
   void Seconds(ClockSeconds n) {
     for (ClockSeconds i = 0; i < n; ++i) client.Tick(++now);
@@ -132,7 +132,7 @@ TEST_F(ClientTest, ASilentServerIsClosedAndReopenedWithAGrowingDelay) {
   // Keep-alives every 20 s hold the link.
   for (int i = 0; i < 6; ++i) {
     Seconds(20);
-    client.Received("# aprsc keepalive\r\n", now);
+    client.Received("# fakeis keepalive\r\n", now);
   }
   EXPECT_EQ(client.phase(), AprsIsPhase::LoggedIn);
   EXPECT_EQ(connection.disconnects, 0);
@@ -255,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"UnknownStatusIsARefusal", "# logresp N0CALL-5 blocked, server A", {LoginVerdict::Refused, "A"}},
         AnswerCase{"InvalidLogin", "# Invalid login string", {LoginVerdict::Refused, ""}},
         AnswerCase{"NotAllowed", "# Login by user not allowed", {LoginVerdict::Refused, ""}},
-        AnswerCase{"ServerBanner", "# aprsc 2.1.14-g5e3f6e6", {LoginVerdict::NotALoginAnswer, ""}},
-        AnswerCase{"KeepAlive", "# aprsc 2.1 18 Dec 2026 22:00:00 GMT T2TEST 10.0.0.1:14580",
+        AnswerCase{"ServerBanner", "# fakeis 0.9.1-g5e3f6e6", {LoginVerdict::NotALoginAnswer, ""}},
+        AnswerCase{"KeepAlive", "# fakeis 2.1 18 Dec 2026 22:00:00 GMT T2TEST 10.0.0.1:14580",
                    {LoginVerdict::NotALoginAnswer, ""}},
         AnswerCase{"PacketLine", "N0CALL>APRS:>invalid text", {LoginVerdict::NotALoginAnswer, ""}},
         AnswerCase{"Empty", "", {LoginVerdict::NotALoginAnswer, ""}}),

@@ -42,7 +42,7 @@ namespace fs = std::filesystem;
 void RunEvents() { QApplication::processEvents(QEventLoop::AllEvents, 10); }
 
 constexpr int kPasscode = 27163;
-constexpr const char* kVerified = "# aprsc 2.1.14\r\n# logresp K1KVN verified, server T2TEST\r\n";
+constexpr const char* kVerified = "# fakeis 2.1.14\r\n# logresp K1KVN verified, server T2TEST\r\n";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -91,7 +91,7 @@ class AprsIsFeedTest : public ::testing::Test {
   bool Wait(const std::function<bool()>& done) { return testing::WaitFor(done, RunEvents); }
   // The server speaks, and the client has read it by the program's clock.
   void KeepAlive(Program& program, AprsIsFeed& feed) {
-    server_.Send("# aprsc 2.1.14 keepalive\r\n");
+    server_.Send("# fakeis 2.1.14 keepalive\r\n");
     ASSERT_TRUE(Wait([&] { return feed.client().lastLine() == program.clock.CurrentSeconds(); }));
   }
   // One minute of the program: four quarter-minute steps with a keep-alive
@@ -262,7 +262,7 @@ TEST_F(AprsIsFeedTest, ARefusedLoginIsShownAndNotRetried) {
   AprsIsFeed& feed = *program.shell.internetFeed();
   ASSERT_TRUE(program.state.commands.Dispatch(kCmdOpenTcpIp));
   ASSERT_TRUE(Wait([&] { return server_.received().find("\r\n") != std::string::npos; }));
-  server_.Send("# aprsc 2.1.14\r\n# Login by user not allowed\r\n");
+  server_.Send("# fakeis 2.1.14\r\n# Login by user not allowed\r\n");
   ASSERT_TRUE(Wait([&] { return feed.client().phase() == AprsIsPhase::Refused; }));
   ASSERT_FALSE(alerts_.texts.empty());
   EXPECT_EQ(alerts_.texts.back(), "TCP/IP: Login refused: # Login by user not allowed");
