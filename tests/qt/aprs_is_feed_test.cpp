@@ -392,6 +392,12 @@ TEST_F(AprsIsFeedTest, TheSharedCaptureReachesTheIntakeWholeThroughTheSocket) {
   EXPECT_EQ(program.state.reception.counters.lines - before, lines) << "every line went to the intake";
   EXPECT_GT(program.state.reception.stations.usedCount(), 10000U);
   EXPECT_EQ(program.state.reception.counters.tableFull, 0U);
+  if (const char* shot = std::getenv("KORVANE_APRS_IS_FEED_SCREENSHOT")) {
+    program.frame.show();
+    program.state.commands.Dispatch(kCmdStationList);
+    for (int i = 0; i < 20; ++i) RunEvents();
+    program.frame.grab().save(QString::fromLocal8Bit(shot));
+  }
 }
 
 }  // namespace
