@@ -170,9 +170,12 @@ HeardPacket HandleHeardPacket(ReceptionContext& context, const PacketHeader& hea
   if (trim != HistoryTrim::None) context.effects.PacketHistoryTrimmed();
   context.effects.PacketHistoryAppended(header.source.view(), index);
 
+  const bool tableFull = state.stations.usedCount() >= state.stations.capacity();
+  if (!tableFull) state.tableFullShown = false;
   if (index == kStationTableFull) {
     ++state.counters.tableFull;
-    context.effects.ShowStatusLine0("Out of Memory in station list");
+    if (!tableFull || !state.tableFullShown) context.effects.ShowStatusLine0("Out of Memory in station list");
+    if (tableFull) state.tableFullShown = true;
     reports.source.notDecoded = NotDecodedReason::StationTableFull;
     return heard;
   }

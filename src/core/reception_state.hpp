@@ -76,6 +76,9 @@ class ReceptionState {
   IntakeCounters counters;
   // Next track colour, 1..14 round.
   std::uint16_t nextTrackColour = 1;
+  // "Out of Memory in station list" was shown for the full table: a feed
+  // refused packet after packet shows it once, until the table has room.
+  bool tableFullShown = false;
 
   // The packet time: refreshed from the clock for every dispatched packet.
   ClockSeconds now = 0;

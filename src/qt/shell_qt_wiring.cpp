@@ -1,5 +1,7 @@
 #include "qt/shell_qt_wiring.hpp"
 
+#include "qt/qt_text.hpp"
+
 #include "app/application_state.hpp"
 #include "app/startup/application_shell.hpp"
 #include "app/startup/own_station_line.hpp"
@@ -15,6 +17,7 @@
 #include "app/menu/command_ids.hpp"
 
 #include <QGuiApplication>
+#include <QStatusBar>
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_window.hpp"
 
@@ -48,7 +51,8 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
       prompts_(&frame, state.windows.alerts),
       portMessages_(state.windows.alerts, &state.errors, &frame),
       transmitFeedback_(state.windows.alerts),
-      pathPrompt_(&frame) {
+      pathPrompt_(&frame),
+      aprsIsPrompt_(&frame) {
   state_.lists.actions = &stationActions_;
   state_.playSoundEvent = [this](int event) { sounds_.PlaySoundEvent(event); };
   InstallQtListServices(state_.lists, clipboard_, &frame_);
@@ -64,6 +68,10 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
                                                : CloseAnnouncements::Off;
   shell.GoOnAir(StationOnAirServices{serialOpener_, prompts_, portMessages_, transmitFeedback_, pathPrompt_,
                                   announcements, &kissTcp_});
+  AprsIsFeed& feed = shell.StartInternetFeed(AprsIsFeedServices{
+      aprsIsConnection_, transmitFeedback_, &aprsIsPrompt_,
+      [this](std::string_view text) { frame_.statusBar()->showMessage(TextFromBytes(text)); }});
+  aprsIsConnection_.SetFeed(&feed);
   state_.commands.Register(kCmdSelectTncType, CommandHandler{[this, &shell](const CommandInvocation&) {
                                                                StationOnAir* onAir = shell.onAir();
                                                                if (onAir == nullptr) return;
@@ -125,6 +133,7 @@ void QtShellWiring::AttachMaps(MapSystem* maps) {
 
 QtShellWiring::~QtShellWiring() {
   // The ports and the transmit side use the devices and dialogs held here.
+  aprsIsConnection_.SetFeed(nullptr);
   shell_.LeaveAir();
   state_.lists.actions = nullptr;
   state_.playSoundEvent = nullptr;

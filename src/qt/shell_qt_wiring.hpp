@@ -8,6 +8,8 @@
 
 #include "app/sound/registry_active_status.hpp"
 #include "app/sound/sound_events.hpp"
+#include "qt/aprs_is/aprs_is_settings_dialog.hpp"
+#include "qt/aprs_is/qt_aprs_is_connection.hpp"
 #include "qt/dialogs/qt_settings_prompts.hpp"
 #include "qt/kiss/qt_kiss_tcp_stream.hpp"
 #include "qt/list_qt_services.hpp"
@@ -87,6 +89,9 @@ class QtShellWiring {
   QtAlternatePathPrompt pathPrompt_;
   // The object editors and the terminal window (made once on the air).
   std::unique_ptr<ObjectQtWiring> objects_;
+  // The Internet feed's socket and settings dialog.
+  QtAprsIsConnection aprsIsConnection_;
+  QtAprsIsSettingsPrompt aprsIsPrompt_;
   // The TNC Selection dialog's radio buttons, kept until the program ends.
   TncSelectionTarget tncSelectionTarget_ = TncSelectionTarget::SingleVhf;
 };

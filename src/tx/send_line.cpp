@@ -38,6 +38,10 @@ void SendLine(TransmitContext& context, char selector, std::string_view text, in
   const bool hf = all || IsHfPort(selector);
   const bool vhf = all || IsVhfPort(selector);
   const TransmitSettings& settings = context.settings;
+  // The Internet feed takes whole packet lines, whatever the TNCs do.
+  if ((all || IsTcpIpPort(selector)) && context.state.tcpIp == TcpIpLink::Open && context.state.tcpIpFeed != nullptr) {
+    context.state.tcpIpFeed->SendPacketLine(FeedLine(settings.callSign, context.sources.VersionDestination(), text));
+  }
   switch (settings.tncConfiguration) {
     case TncConfigurationSetting::SinglePort:
     case TncConfigurationSetting::TwoPorts:

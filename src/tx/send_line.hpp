@@ -23,8 +23,9 @@ std::string_view SentLineLabel(char selector);
 // receive only writes nothing; single port and two ports write to each open
 // TNC port the selector names ("-" both, HF first); dual port writes the P1
 // and/or P2 switch prefix and the text to the HF/dual serial port whether or
-// not it is open. TCP/IP ("T", "3") is written nowhere. Each write pauses
-// `pause` units.
+// not it is open. "T", "3" and "-" also go to the Internet feed while it is
+// open, as a whole packet line (FeedLine). Each TNC write pauses `pause`
+// units.
 void SendLine(TransmitContext& context, char selector, std::string_view text, int pause);
 
 }  // namespace korvane

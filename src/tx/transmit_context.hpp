@@ -8,6 +8,7 @@
 #include "core/reception_effects.hpp"
 #include "core/reception_state.hpp"
 #include "platform/clock.hpp"
+#include "tx/tcp_ip_feed.hpp"
 #include "tx/tnc_files.hpp"
 #include "tx/transmit_feedback.hpp"
 #include "tx/transmit_message_passes.hpp"
@@ -40,13 +41,15 @@ struct ScheduleSlots {
 };
 
 // The TCP/IP destination keeps its rates, countdowns and flags like the TNC
-// ports, but this program never opens a TCP/IP connection.
+// ports; it is open while the Internet feed is logged in and takes lines.
 enum class TcpIpLink : std::uint8_t { Closed, Open };
 
 struct TransmitState {
   std::array<DestinationCountdowns, kTransmitDestinations> countdowns{};
   ScheduleSlots slotMinutes;
   TcpIpLink tcpIp = TcpIpLink::Closed;
+  // The Internet feed lines for "T" go to; none while it is not set.
+  TcpIpFeed* tcpIpFeed = nullptr;
   TncFiles tncFiles;
 
   DestinationCountdowns& Countdowns(TransmitDestination d) { return countdowns[DestinationIndex(d)]; }

@@ -177,6 +177,26 @@ TEST_F(LineIntake, FullTableIsLoggedAndComplainedAbout) {
   EXPECT_EQ(small.state.stations[0].longitude, 38869500);
 }
 
+// A feed with a wide filter refuses station after station once the table
+// is full: the complaint shows once, until the table has room again.
+TEST_F(LineIntake, FullTableComplainsOnceUntilItHasRoomAgain) {
+  ReceptionRig small(ReceptionCapacities{2, kDefaultPacketHistoryBytes});
+  ProcessMonitoredLine(small.context, "N0CALL>APRS:>x", FromPort::TncPort, 'T');
+  ProcessMonitoredLine(small.context, "N1CALL>APRS:>x", FromPort::TncPort, 'T');
+  for (int i = 2; i < 50; ++i) {
+    ProcessMonitoredLine(small.context, "N" + std::to_string(i) + "CALL>APRS:>x", FromPort::TncPort, 'T');
+  }
+  EXPECT_EQ(small.effects.statusLines, std::vector<std::string>{"Out of Memory in station list"});
+  EXPECT_EQ(small.state.counters.tableFull, 48U);
+  // Cleared, the table fills again and complains again once.
+  small.state.stations.ClearAll();
+  small.effects.statusLines.clear();
+  for (int i = 0; i < 10; ++i) {
+    ProcessMonitoredLine(small.context, "W" + std::to_string(i) + "XYZ>APRS:>x", FromPort::TncPort, 'T');
+  }
+  EXPECT_EQ(small.effects.statusLines, std::vector<std::string>{"Out of Memory in station list"});
+}
+
 TEST_F(LineIntake, EncapsulatedPacketUpdatesTheInnerStationAndLogsBothLines) {
   Feed("N0CALL>APRS,WIDE:}N1CALL>APRS,TCPIP*:!4903.50N/07201.75W-", 'V');
   const Station& inner = StationNamed("N1CALL");

@@ -51,6 +51,10 @@ inline constexpr int kCmdOpenGpsPort = 3104;
 inline constexpr int kCmdOpenRdfPort = 3105;
 inline constexpr int kCmdCloseTnc = 3106;
 inline constexpr int kCmdCloseAllPorts = 3107;
+// The Internet feed: "Open TCP/IP", "Close TCP/IP" and its settings.
+inline constexpr int kCmdOpenTcpIp = 3120;
+inline constexpr int kCmdCloseTcpIp = 3121;
+inline constexpr int kCmdAprsIsSettings = 3020;
 inline constexpr int kCmdSendPositionNow = transmit_command_id::kSendPositionNow;
 inline constexpr int kCmdSendQuery = transmit_command_id::kSendQueryNow;
 inline constexpr int kCmdSendWeather = transmit_command_id::kSendWeatherNow;

@@ -10,6 +10,7 @@ HandOffSettings ApplicationPortTargets::Settings() const {
 
 void ApplicationPortTargets::TakeTncLine(std::string_view line, char portCode) {
   ProcessMonitoredLine(reception_, line, FromPort::TncPort, portCode);
+  if (heardOnRadio) heardOnRadio(line, portCode);
 }
 
 void ApplicationPortTargets::ShowRawLine(std::string_view line, int kind) {

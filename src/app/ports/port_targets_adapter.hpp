@@ -40,6 +40,8 @@ class ApplicationPortTargets final : public PortTargets {
   std::function<void(std::string_view line, int kind)> rawLineDisplay;
   std::function<void(PortRole role, std::string_view bytes)> terminalBlock;
   std::function<bool(PortRole role)> terminalActive;
+  // Every line heard on a TNC port, after the intake (the igate's radio side).
+  std::function<void(std::string_view line, char portCode)> heardOnRadio;
 
  private:
   LogSet& logs_;

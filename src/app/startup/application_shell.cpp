@@ -34,6 +34,7 @@ ApplicationShell::~ApplicationShell() {
   StopErrorLogWindow();
   startup_.receptionContext().outgoing = nullptr;
   tickWork_.SetStationOnAir(nullptr);
+  feed_.reset();
 }
 
 void ApplicationShell::StopErrorLogWindow() { state_.errors.SetObserver(nullptr); }
@@ -58,7 +59,14 @@ void ApplicationShell::GoOnAir(const StationOnAirServices& services) {
   startup_.receptionContext().outgoing = &onAir_->onAir().outgoing();
 }
 
+AprsIsFeed& ApplicationShell::StartInternetFeed(AprsIsFeedServices services) {
+  feed_ = std::make_unique<AprsIsFeed>(state_, startup_.receptionContext(), *onAir_, std::move(services));
+  feed_->RegisterCommands(state_.commands);
+  return *feed_;
+}
+
 void ApplicationShell::LeaveAir() {
+  feed_.reset();
   startup_.receptionContext().outgoing = nullptr;
   tickWork_.SetStationOnAir(nullptr);
   onAir_.reset();
@@ -69,6 +77,7 @@ void ApplicationShell::OnSecondTimer() {
     if (onAir_ != nullptr) onAir_->AutoOpenPorts();
   });
   if (onAir_ != nullptr) onAir_->ports().PollGpsd();
+  if (feed_ != nullptr) feed_->Tick();
 }
 
 void ApplicationShell::OnMapRefreshTimer() {
@@ -88,6 +97,7 @@ void ApplicationShell::ShutDown() {
   LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder, nullptr};
   const bool weatherOpen = onAir_ != nullptr && onAir_->ports().table().IsOpen(PortRole::WeatherStation);
   LoggingShutDown(histories, weatherOpen ? WeatherPortState::Open : WeatherPortState::Closed);
+  if (feed_ != nullptr) feed_->Close();
   if (onAir_ != nullptr) onAir_->ShutDown();
 }
 

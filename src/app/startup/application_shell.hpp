@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/aprs_is/aprs_is_feed.hpp"
 #include "app/menu/frame_operations.hpp"
 #include "app/on_air/station_on_air.hpp"
 #include "app/replay/simulation.hpp"
@@ -39,6 +40,10 @@ class ApplicationShell {
   // give them their devices and dialogs (after Start).
   void GoOnAir(const StationOnAirServices& services);
   StationOnAir* onAir() { return onAir_.get(); }
+  // The Internet feed over the Qt layer's socket, with its commands (after
+  // GoOnAir). The feed ends with LeaveAir.
+  AprsIsFeed& StartInternetFeed(AprsIsFeedServices services);
+  AprsIsFeed* internetFeed() { return feed_.get(); }
   // Ends the ports and the transmit side (after ShutDown, before the Qt
   // layer's devices and dialogs go).
   void LeaveAir();
@@ -66,6 +71,7 @@ class ApplicationShell {
   WindowConfigurationOpeners openers_;
   ErrorLogWindowObserver errorLogObserver_;
   std::unique_ptr<StationOnAir> onAir_;
+  std::unique_ptr<AprsIsFeed> feed_;
 };
 
 }  // namespace korvane

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/application_state.hpp"
+#include "app/aprs_is/aprs_is_settings.hpp"
 #include "app/menu/menu_command_table.hpp"
 #include "app/replay/log_import.hpp"
 #include "app/settings/master_mode.hpp"
@@ -63,6 +64,14 @@ ApplicationStartup::ApplicationStartup(ApplicationState& state)
 void ApplicationStartup::InitialisePlatform() {
   state_.windows.registry.SetActive(nullptr);
   state_.tick.clockSeconds = state_.clock.CurrentSeconds();
+}
+
+// The tables are allocated with the state; only the station table takes
+// its size from Korvane.ini (a feed with a wide filter needs more than
+// 1024 records).
+void ApplicationStartup::AllocateDataTables() {
+  const std::size_t capacity = AprsIsSettingsOf(state_.korvaneIni.contents()).stationCapacity;
+  if (capacity != state_.reception.stations.capacity()) state_.reception.stations = StationTable(capacity);
 }
 
 void ApplicationStartup::FillSettingsDefaults() { SetSettingsDefaults(state_.settings); }

@@ -16,7 +16,7 @@ class ApplicationStartup final : public StartupWork {
   explicit ApplicationStartup(ApplicationState& state);
 
   void InitialisePlatform() override;
-  void AllocateDataTables() override {}  // the tables are allocated with the state
+  void AllocateDataTables() override;
   void InitialisePortTable() override {}  // no serial port table in the program yet
   void FillSettingsDefaults() override;
   void CreateLogsFolder() override;
