@@ -20,6 +20,7 @@
 #include "app/startup/shell_adapters.hpp"
 #include "app/startup/shell_switches.hpp"
 #include "app/tick/tick_runner.hpp"
+#include "app/weather/own_weather.hpp"
 #include "core/reception_state.hpp"
 #include "devices/gps/gps_state.hpp"
 #include "maps/map_catalogue.hpp"
@@ -58,6 +59,8 @@ struct ApplicationState {
   MapCatalogue maps;
   // The live GPS: last position, course, speed, altitude and counters.
   GpsState gps;
+  // The home weather station's values and its 24-hour chart history.
+  OwnWeather ownWeather;
 
   WindowEnvironment windows;
   ListServices lists{windows};

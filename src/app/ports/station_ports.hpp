@@ -9,6 +9,7 @@
 #include "app/gps/gps_own_station.hpp"
 #include "app/ports/port_commands.hpp"
 #include "app/ports/port_targets_adapter.hpp"
+#include "app/weather/own_weather_station.hpp"
 #include "devices/gps/gps_reader.hpp"
 #include "devices/gps/gpsd_source.hpp"
 #include "devices/gps/tnc_gps_switching.hpp"
@@ -43,6 +44,8 @@ class StationPorts {
   DevicePortReaders& readers() { return readers_; }
   // The live GPS reader (the NMEA display's "U" sends its initialisation).
   GpsReader& gps() { return gpsReader_; }
+  // The home weather station's reader and steps.
+  OwnWeatherStation& weatherStation() { return weatherStation_; }
 
   // After the Serial Port Settings dialog's OK: Korvane.ini is read again
   // and the settings (the gpsd host and port too) go into the table for the
@@ -66,12 +69,14 @@ class StationPorts {
   // Saves the preferences when opening a TNC port stored a new call sign.
   class Effects final : public PortCommandEffects {
    public:
-    explicit Effects(ApplicationState& state) : state_(state) {}
+    Effects(ApplicationState& state, StationPorts& ports) : state_(state), ports_(ports) {}
     void CallSignChanged() override;
     void GpsPortOpened() override;
+    void WeatherPortOpened() override;
 
    private:
     ApplicationState& state_;
+    StationPorts& ports_;
   };
 
   // The GPS port as the reader writes to it: the port table's GPS role and
@@ -94,6 +99,7 @@ class StationPorts {
   ApplicationGpsStation gpsStation_;
   GpsPort gpsPort_;
   GpsReader gpsReader_;
+  OwnWeatherStation weatherStation_;
   DevicePortReaders readers_;
   ApplicationPortTargets targets_;
   GpsdAwareOpener opener_;

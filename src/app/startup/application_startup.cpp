@@ -1,5 +1,8 @@
 #include "app/startup/application_startup.hpp"
 
+#include "app/logging/weather_history_file.hpp"
+#include "app/weather/own_weather_station.hpp"
+
 #include <sys/stat.h>
 
 #include <ctime>
@@ -144,7 +147,12 @@ void ApplicationStartup::LoadHistories() {
   // up to date, so a restart within the same day (and hour) keeps it.
   const DateTimeRecord now = state_.clock.CurrentTime();
   state_.tick.memory = ResumeTickMemory(FileStamp(state_.programFolder.HostPath(kStatisticsFileName)), now);
+  // The weather chart history: "WXHist.bin" when it exists, else empty.
+  state_.ownWeather.chart = std::make_unique<WeatherChartHistory>();
+  (void)LoadWeatherChartFile(state_.programFolder, *state_.ownWeather.chart);
 }
+
+void ApplicationStartup::ResetWeatherStation() { korvane::ResetWeatherStation(state_); }
 
 void ApplicationStartup::FinishStartup() {
   state_.tick.clockSeconds = state_.clock.CurrentSeconds();
