@@ -5,8 +5,10 @@
 // read them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/clock_seconds.hpp"
@@ -120,7 +122,9 @@ inline constexpr std::size_t kHumidityYesterday = 20;
 }  // namespace chart_word
 
 // The chart slot of a local time: hour x 12 + minute / 5 (0 to 287).
-std::size_t ChartSlotOf(int hour, int minute);
+inline std::size_t ChartSlotOf(int hour, int minute) {
+  return static_cast<std::size_t>(std::clamp(hour, 0, 23) * 12 + std::clamp(minute, 0, 59) / 5);
+}
 
 // The weather settings the readers and the store use.
 struct WeatherStationSettings {
@@ -157,6 +161,9 @@ class WeatherEffects {
 };
 
 // A 16-bit value from a wider computation, held at the type's limits.
-std::int16_t ClampToInt16(long long value);
+inline std::int16_t ClampToInt16(long long value) {
+  return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                         std::numeric_limits<std::int16_t>::max()));
+}
 
 }  // namespace korvane

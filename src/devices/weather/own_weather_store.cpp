@@ -116,18 +116,8 @@ void StoreTrend(OwnWeatherValues& w) {
 
 }  // namespace
 
-std::int16_t ClampToInt16(long long value) {
-  return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
-                                                         std::numeric_limits<std::int16_t>::max()));
-}
-
 bool OwnWeatherFresh(const OwnWeatherValues& weather, ClockSeconds now) {
   return weather.lastRefresh != 0 && static_cast<std::uint32_t>(now - weather.lastRefresh) < kWeatherFreshSeconds;
-}
-
-std::size_t ChartSlotOf(int hour, int minute) {
-  const int slot = std::clamp(hour, 0, 23) * 12 + std::clamp(minute, 0, 59) / 5;
-  return static_cast<std::size_t>(slot);
 }
 
 void StoreWeatherReading(OwnWeatherValues& weather, const StationReading& reading, ClockSeconds now,
