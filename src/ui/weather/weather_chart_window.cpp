@@ -179,10 +179,13 @@ void CWeatherChartWindow::DrawAxisLabels(Canvas& canvas) {
     canvas.MoveTo(w.right + 3, w.bottom - (50 + k * 20) + 3);
     canvas.DrawText(points[k]);
   }
+  // The pressure panel ends 4 pixels before the window's right edge: its
+  // labels stand right-aligned just inside the panel.
   const Rect& p = PanelRect(ChartPanel::Pressure);
   for (int k = 0; k <= 6; ++k) {
-    canvas.MoveTo(p.right + 3, p.bottom - k * 20 + 3);
-    canvas.DrawText(Format("%4d", (k * 20 * scales_.pressureScale + scales_.pressureOffset) / 10));
+    const std::string label = Format("%4d", (k * 20 * scales_.pressureScale + scales_.pressureOffset) / 10);
+    canvas.MoveTo(p.right - 2 - canvas.TextWidth(label), p.bottom - k * 20 + 3);
+    canvas.DrawText(label);
   }
   canvas.TextFace(kFacePlain);
 }

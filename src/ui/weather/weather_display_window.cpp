@@ -127,6 +127,7 @@ void CWeatherDisplayWindow::DrawRows(Canvas& canvas) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int top = kFirstRowTop + static_cast<int>(i) * kRowStep;
     RedFrame(canvas, Rect{.top = top, .left = kRowLeft, .bottom = top + kGlyphSize, .right = kRowLeft + kRowWidth});
+    canvas.ForeColour(static_cast<int>(TextColour::Black));
     int h = kRowLeft;
     std::size_t most = 8;
     if (rows[i].directionIndex) {
