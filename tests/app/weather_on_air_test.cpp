@@ -74,7 +74,8 @@ std::string ReadAvailable(int fd) {
 
 class WeatherOnAir : public ::testing::Test {
  protected:
-  void Start(int stationType, const std::string& weatherPath) {
+  enum class WeatherPort { Open, Closed };
+  void Start(int stationType, const std::string& weatherPath, WeatherPort port = WeatherPort::Open) {
     temp.Write("Korvane.ini",
                "[SerialPorts]\nVHF = " + std::string(kVhfPath) + "\nWX = " + weatherPath + "\n");
     if (weatherPath != kWeatherFake) opener.ptyPath = weatherPath;
@@ -99,6 +100,7 @@ class WeatherOnAir : public ::testing::Test {
     onAir = std::make_unique<StationOnAir>(*state, startup->receptionContext(), startup->effects(),
                                            StationOnAirServices{opener, prompts, messages, feedback, pathPrompt});
     ASSERT_TRUE(state->commands.Dispatch(kCmdOpenVhfTnc));
+    if (port == WeatherPort::Closed) return;
     ASSERT_TRUE(state->commands.Dispatch(kCmdOpenWeatherPort));
     ASSERT_TRUE(onAir->ports().table().IsOpen(PortRole::WeatherStation))
         << ::testing::PrintToString(messages.transcript());
@@ -268,6 +270,55 @@ TEST_F(WeatherOnAir, FiveMinuteSampleWritesTheChartAndTheHourSavesWxHist) {
   ASSERT_EQ(LoadWeatherChartFile(state->programFolder, loaded), file_error::kNone);
   EXPECT_EQ(loaded.slots, chart);
 }
+
+TEST_F(WeatherOnAir, ManualEntryGoesOnTheAirWithoutAWeatherPort) {
+  Start(weather_type::kManual, kWeatherFake, WeatherPort::Closed);
+  const std::size_t before = VhfWritten().size();
+  MinuteStep();
+  EXPECT_TRUE(WeatherReports(before).empty()) << "nothing entered yet";
+  ApplyManualWeather(state->ownWeather.values,
+                     ManualWeatherEntryOf(ManualWeatherValues{.temperature = 70.4, .windSpeed = 5.0, .windDirection = 90,
+                                                              .rainLastHour = 1.0, .rainLastDay = 2.0,
+                                                              .pressure = 1013.0}),
+                     clock.CurrentSeconds());
+  state->reception.weatherNow = {true, true, true};
+  const std::size_t entered = VhfWritten().size();
+  MinuteStep();
+  const std::vector<std::string> reports = WeatherReports(entered);
+  ASSERT_EQ(reports.size(), 1u) << VhfWritten().substr(entered);
+  EXPECT_EQ(reports[0], "_12181439c090s005g000t070r001p002P000h00b10130kMAN");
+}
+
+struct GaugeCase {
+  const char* name;
+  std::int16_t rainGaugeType;
+  int factor;
+};
+
+class WeatherSettingsOfRecord : public ::testing::TestWithParam<GaugeCase> {};
+
+TEST_P(WeatherSettingsOfRecord, GaugeFactorAndAlarmLimits) {
+  SettingsRecord s;
+  s.weatherStationType = 5;
+  s.rainGaugeType = GetParam().rainGaugeType;
+  s.pressureOffset = -12;
+  s.lowTempAlarm = 20;
+  s.highTempAlarm = 95;
+  s.highWindAlarm = 40;
+  s.deltaTempAlarm = 8;
+  const WeatherStationSettings w = WeatherStationSettingsOf(s);
+  EXPECT_EQ(w.rainGaugeFactor, GetParam().factor);
+  EXPECT_EQ(w.stationType, 5);
+  EXPECT_EQ(w.pressureOffset, -12);
+  EXPECT_EQ(w.lowTemperatureAlarm, 20);
+  EXPECT_EQ(w.highTemperatureAlarm, 95);
+  EXPECT_EQ(w.highWindAlarm, 40);
+  EXPECT_EQ(w.deltaTemperatureAlarm, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WeatherSettingsOfRecord,
+                         ::testing::Values(GaugeCase{"TenthInch", 0, 10}, GaugeCase{"HundredthInch", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeatherOnAir, StationChartOnlyForAStationWithAWeatherHistory) {
   Start(weather_type::kUltimeterII, kWeatherFake);
