@@ -89,6 +89,14 @@ TEST(DavisScan, StopsEighteenBytesBeforeTheEnd) {
   EXPECT_EQ(ScanDavisBlocks("\x05" + DavisExample()).size(), 1u);
 }
 
+// The record with its checksum in its last byte.
+std::string Summed(std::string record) {
+  unsigned sum = 0;
+  for (std::size_t i = 0; i + 1 < record.size(); ++i) sum += static_cast<unsigned char>(record[i]);
+  record.back() = static_cast<char>(sum & 0xFF);
+  return record;
+}
+
 // The five WX-200 records, 141 bytes.
 std::string Wx200Records() {
   std::string humidity(35, '\0');
@@ -113,7 +121,7 @@ std::string Wx200Records() {
   wind[0] = static_cast<char>(0xCF);
   wind[4] = 0x45;  // 4.5 m/s
   wind[6] = 0x27;  // from 270
-  return humidity + temperature + barometer + rain + wind;
+  return Summed(humidity) + Summed(temperature) + Summed(barometer) + Summed(rain) + Summed(wind);
 }
 
 TEST(Wx200Records, FiveRecordsGiveOneReading) {
@@ -140,6 +148,21 @@ TEST(Wx200Records, OtherBytesCountedAndRecordsThatDoNotFitSkipped) {
   EXPECT_EQ(result.reading->windSpeed, std::nullopt);
   EXPECT_GE(result.errors, 2);
   EXPECT_FALSE(ReadWx200Records("\x01\x02\x03", 0).reading);
+}
+
+TEST(Wx200Records, FailedChecksumOrDigitsRefuseTheRecord) {
+  std::string records = Wx200Records();
+  records[8] = 0x41;  // humidity 41: the checksum no longer matches
+  Wx200Result result = ReadWx200Records(records, 0);
+  ASSERT_TRUE(result.reading);
+  EXPECT_EQ(result.reading->humidity, 0);
+  EXPECT_EQ(result.reading->temperature, 230);  // the other records still read
+  EXPECT_GE(result.errors, 1);
+  std::string rain(14, '\0');
+  rain[0] = static_cast<char>(0xBF);
+  rain[5] = 0x1A;  // not two decimal digits
+  result = ReadWx200Records(Summed(rain), 0);
+  EXPECT_FALSE(result.reading);
 }
 
 }  // namespace

@@ -68,6 +68,26 @@ int Wx200Speed(std::string_view r, std::size_t at) {
 // Degrees: ones in the high nibble of the first byte, tens and hundreds in the next.
 int Wx200Direction(std::string_view r, std::size_t at) { return Bcd(Byte(r, at + 1)) * 10 + High(Byte(r, at)); }
 
+// The record's last byte is the low byte of the sum of the bytes before it.
+bool Wx200ChecksumMatches(std::string_view r) {
+  unsigned sum = 0;
+  for (std::size_t i = 0; i + 1 < r.size(); ++i) sum += static_cast<unsigned char>(r[i]);
+  return (sum & 0xFFu) == static_cast<unsigned char>(r.back());
+}
+
+// Every value byte of a record holds two decimal digits.
+bool Wx200DigitsValid(Wx200Record kind, std::string_view r) {
+  auto bcd = [&r](std::size_t at) { return Low(Byte(r, at)) <= 9 && High(Byte(r, at)) <= 9; };
+  switch (kind.type) {
+    case kHumidity.type: return bcd(8) && bcd(20);
+    case kTemperature.type: return bcd(1) && bcd(16);
+    case kBarometer.type: return bcd(3) && bcd(4) && Low(Byte(r, 5)) <= 9;
+    case kRain.type: return bcd(5) && bcd(6);
+    case kWind.type: return bcd(4) && bcd(6) && Low(Byte(r, 5)) <= 9 && High(Byte(r, 5)) <= 9;
+    default: return false;
+  }
+}
+
 void ReadWx200Record(Wx200Record kind, std::string_view r, int pressureOffset, StationReading& reading) {
   switch (kind.type) {
     case kHumidity.type:
@@ -178,7 +198,13 @@ Wx200Result ReadWx200Records(std::string_view held, int pressureOffset) {
       ++i;  // the record does not fit in what is held
       continue;
     }
-    ReadWx200Record(*kind, held.substr(i, kind->size), pressureOffset, reading);
+    const std::string_view record = held.substr(i, kind->size);
+    if (!Wx200ChecksumMatches(record) || !Wx200DigitsValid(*kind, record)) {
+      ++result.errors;
+      ++i;
+      continue;
+    }
+    ReadWx200Record(*kind, record, pressureOffset, reading);
     any = true;
     i += kind->size;
   }

@@ -52,7 +52,9 @@ StationReading DavisReading(const DavisBlock& block, int pressureOffset, int las
 
 // WX-200 records, each starting with its type byte: 0x8F humidity (35
 // bytes), 0x9F temperature (34), 0xAF barometer (31), 0xBF rain (14), 0xCF
-// wind (27). Two-digit BCD values; temperatures from tenths of a degree C
+// wind (27), each ending in the low byte of the sum of its other bytes; a
+// record whose checksum or digits fail is skipped and counted. Two-digit
+// BCD values; temperatures from tenths of a degree C
 // with a sign bit, wind from tenths of a metre per second (used below 150
 // mph), rain from millimetres to hundredths of an inch (x 3.937), the
 // pressure offset added to the pressure. A record that does not fit in the
