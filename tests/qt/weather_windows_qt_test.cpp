@@ -25,6 +25,7 @@
 #include "qt/qt_canvas.hpp"
 #include "qt/shell_qt_wiring.hpp"
 #include "support/fake_window_system.hpp"
+#include "ui/weather/weather_chart_window.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -141,6 +142,20 @@ TEST(WeatherWindowsQt, AnHourOfDavisReadingsInTheDisplayAndTheChart) {
     const Rgb blue = TextPaletteColour(static_cast<int>(TextColour::Blue));
     EXPECT_EQ(image.pixelColor(20 + 14 * 12 + 6, 329), QColor(blue.red, blue.green, blue.blue)) << "wind bar";
     EXPECT_EQ(image.pixelColor(20 + 10 * 12, 139), QColor(Qt::white)) << "no data at 10:00";
+
+    // A click in the temperature panel at 14:30 reads the slot out in all
+    // four panels and leaves the texts after the mouse-up.
+    auto* weatherChart = dynamic_cast<CWeatherChartWindow*>(chart);
+    ASSERT_NE(weatherChart, nullptr);
+    state.windows.modifiers.leftButton = true;
+    weatherChart->DoContentClick(Point{20 + 14 * 12 + 6, 60});
+    state.windows.modifiers.leftButton = false;
+    weatherChart->DoMouseUp();
+    EXPECT_EQ(weatherChart->readOut(ChartPanel::Temperature)[0], "14:30");
+    EXPECT_EQ(weatherChart->readOut(ChartPanel::Temperature)[1].substr(0, 6), " 61 F ");
+    EXPECT_EQ(weatherChart->readOut(ChartPanel::Rain)[1], "Total 1.00 Inches   Rate 0 Inches");
+    chart->Redraw();
+    RunEvents();
 
     if (const char* shot = std::getenv("KORVANE_WEATHER_SCREENSHOT")) {
       program.frame.grab().save(QString::fromLocal8Bit(shot));

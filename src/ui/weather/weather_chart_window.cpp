@@ -152,8 +152,10 @@ void CWeatherChartWindow::DrawPanels(Canvas& canvas, int currentSlot) {
       canvas.MoveTo(p.left + hour * 12, p.bottom + 10);
       canvas.DrawText(Format("%02d", hour));
     }
+    // The title stands right-aligned on the level of read-out line 1, which
+    // keeps to the left 155 pixels (lines 2 and 3 run longer).
     canvas.TextSize(12);
-    canvas.MoveTo(p.left + kReadOutWidth + 5, p.bottom + 38);
+    canvas.MoveTo(p.right - canvas.TextWidth(kPanelTitles[i]), p.bottom + 23);
     canvas.DrawText(kPanelTitles[i]);
   }
 }
