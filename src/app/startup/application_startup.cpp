@@ -1,20 +1,19 @@
 #include "app/startup/application_startup.hpp"
 
-#include "app/logging/weather_history_file.hpp"
-#include "app/weather/own_weather_station.hpp"
-
 #include <sys/stat.h>
 
 #include <ctime>
 #include <filesystem>
 
 #include "app/application_state.hpp"
+#include "app/logging/weather_history_file.hpp"
 #include "app/menu/menu_command_table.hpp"
 #include "app/replay/log_import.hpp"
 #include "app/settings/master_mode.hpp"
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/settings_defaults.hpp"
 #include "app/startup/own_station_line.hpp"
+#include "app/weather/own_weather_station.hpp"
 #include "core/port_code.hpp"
 #include "maps/map_catalogue.hpp"
 #include "maps/map_read_effects.hpp"
