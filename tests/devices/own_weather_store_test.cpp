@@ -66,6 +66,17 @@ TEST_F(OwnWeatherStore, RainRiseAsksForAReportAndFillsTheTotals) {
   EXPECT_EQ(weather.rainSinceMidnight, 18);
 }
 
+TEST_F(OwnWeatherStore, AReadingWithoutRainDoesNotStartTheHistories) {
+  Store(Temperature(700));
+  EXPECT_FALSE(weather.historiesStarted);
+  StationReading r;
+  r.rainCounter = 250;
+  Store(r);
+  EXPECT_TRUE(weather.historiesStarted);
+  EXPECT_EQ(weather.rainLastHour, 0);
+  EXPECT_EQ(weather.rain24Hours, 0);
+}
+
 TEST_F(OwnWeatherStore, RainCounterResetGivesNegativeLastHour) {
   StationReading r;
   r.rainCounter = 500;

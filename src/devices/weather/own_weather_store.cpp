@@ -88,13 +88,16 @@ void StoreRain(OwnWeatherValues& w, const StationReading& r, ClockSeconds now, W
     w.rainStartTime = now;
     w.rainFiveMinutes = S16(static_cast<long long>(w.rainFiveMinutes) + r.rainCounter - w.rainCounter);
   }
-  if (!w.historiesStarted) {
+  // The histories start with the first counter read since a reset; a
+  // reading without one (a line cut before its rain field) does not start
+  // them at "no value", which would count as rain later.
+  if (!w.historiesStarted && r.rainCounter >= 0) {
     w.rainPerMinute.fill(S16(r.rainCounter));
     w.rainPerHour.fill(S16(r.rainCounter));
     w.historiesStarted = true;
-    if (r.pressure > 0 && w.pressurePerHour[0] == 0 && w.pressurePerHour[1] == 0) {
-      w.pressurePerHour.fill(S16(r.pressure));
-    }
+  }
+  if (r.pressure > 0 && w.pressurePerHour[0] == 0 && w.pressurePerHour[1] == 0) {
+    w.pressurePerHour.fill(S16(r.pressure));
   }
   if (r.rainCounter >= 0) {
     w.rainCounter = S16(r.rainCounter);
