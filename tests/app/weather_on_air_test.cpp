@@ -23,6 +23,7 @@
 #include "app/weather/weather_windows.hpp"
 #include "core/weather_history.hpp"
 #include "devices/port_fakes.hpp"
+#include "devices/weather/weather_station_records.hpp"
 #include "maps/transcript_canvas.hpp"
 #include "support/fake_window_system.hpp"
 #include "support/pty_pair.hpp"
@@ -38,6 +39,17 @@ std::string DavisBlock() {
   const unsigned char b[] = {0x01, 0xd0, 0x02, 0x8a, 0x02, 0x05, 0x0e, 0x01, 0xe0,
                              0x74, 0x28, 0x37, 0x7b, 0x00, 0x00, 0x00, 0x95, 0xd8};
   return std::string(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+// The same block with another rain counter and its CRC.
+std::string DavisBlockWithRain(int rain) {
+  std::string b = DavisBlock();
+  b[12] = static_cast<char>(rain & 0xFF);
+  b[13] = static_cast<char>((rain >> 8) & 0xFF);
+  const std::uint16_t crc = DavisCrc(std::string_view(b).substr(1, 15));
+  b[16] = static_cast<char>(crc >> 8);
+  b[17] = static_cast<char>(crc & 0xFF);
+  return b;
 }
 
 class NoPrompts final : public SettingsPrompts {
@@ -151,15 +163,15 @@ TEST_F(WeatherOnAir, DavisOnAPseudoTerminalAnswersTheLoopCommandAndIsReportedOnT
   ASSERT_NE(device, nullptr);
   ASSERT_NE(WeatherDisplay(), nullptr) << "opening the weather port opens the weather display";
 
-  // The station answers every "LOOP  \r" with one block, the first one
-  // with a corrupted byte.
+  // The station answers every "LOOP  \r" with one block: the first with a
+  // corrupted byte, the third with 0.01 inch more rain.
   std::string commands;
   int answered = 0;
   auto station = [&] {
     commands += ReadAvailable(pair.masterFd());
     for (std::size_t at = commands.find("LOOP  \r"); at != std::string::npos; at = commands.find("LOOP  \r")) {
       commands.erase(0, at + 7);
-      std::string block = DavisBlock();
+      std::string block = answered >= 2 ? DavisBlockWithRain(124) : DavisBlock();
       if (answered++ == 0) block[3] = 0x00;
       (void)::write(pair.masterFd(), block.data(), block.size());
     }
@@ -189,12 +201,17 @@ TEST_F(WeatherOnAir, DavisOnAPseudoTerminalAnswersTheLoopCommandAndIsReportedOnT
                                                        "icon 20006 74,40 32", "icon 20005 90,40 32",
                                                        "icon 20011 106,40 32", "icon 20013 122,40 32"}));
 
-  // The rain counter rose from 0: the next minute sends the weather report.
+  // The first counter only starts the count; the next minute's block has
+  // rain, which asks for a weather report at the next minute.
+  EXPECT_FALSE(state->reception.weatherNow.vhf);
+  onAir->ports().weatherStation().SendDavisPoll(onAir->ports().table());
+  ASSERT_TRUE(testing::WaitFor([&] { return w.rainCounter == 124; }, station));
+  EXPECT_TRUE(state->reception.weatherNow.vhf);
   const std::size_t before = VhfWritten().size();
   MinuteStep();
   const std::vector<std::string> reports = WeatherReports(before);
   ASSERT_EQ(reports.size(), 1u) << VhfWritten().substr(before);
-  EXPECT_EQ(reports[0], "_12181438c270s005g005t065r000p000P000h55b10132kDAV");
+  EXPECT_EQ(reports[0], "_12181438c270s005g005t065r001p001P000h55b10132kDAV");
 }
 
 TEST_F(WeatherOnAir, UltimeterIIPrintingEverySecondIsReportedOnTheAir) {
@@ -204,29 +221,34 @@ TEST_F(WeatherOnAir, UltimeterIIPrintingEverySecondIsReportedOnTheAir) {
   testing::PosixSerialDevice* device = opener.pty.last();
   ASSERT_NE(device, nullptr);
   std::atomic<bool> running{true};
+  // A line a second: the first with the rain counter at 1.00 inch, the
+  // others 0.01 inch more.
   std::thread station([&] {
-    const std::string line = "*C0A7E00000064\r\n";
+    std::string line = "*C0A7E00000064\r\n";
     while (running) {
       (void)::write(pair.masterFd(), line.data(), line.size());
+      line = "*C0A7E00000065\r\n";
       for (int i = 0; i < 100 && running; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   });
-  const bool read = testing::WaitFor([&] { return state->ownWeather.values.lastRefresh != 0; }, [&] { device->Pump(); });
+  const OwnWeatherValues& w = state->ownWeather.values;
+  const bool first = testing::WaitFor([&] { return w.lastRefresh != 0; }, [&] { device->Pump(); });
+  EXPECT_EQ(w.rainCounter, 100);
+  const bool rain = first && testing::WaitFor([&] { return w.rainCounter == 101; }, [&] { device->Pump(); });
   running = false;
   station.join();
-  ASSERT_TRUE(read);
-  const OwnWeatherValues& w = state->ownWeather.values;
+  ASSERT_TRUE(first && rain);
   EXPECT_EQ(w.temperature, 700);
   EXPECT_EQ(w.windSpeed, 10);
   EXPECT_EQ(w.windDirection, 270);
-  EXPECT_EQ(w.rainCounter, 100);
+  EXPECT_TRUE(state->reception.weatherNow.vhf) << "the rain asks for a report";
   EXPECT_TRUE(onAir->onAir().context().sources.OwnWeatherFresh());
 
   const std::size_t before = VhfWritten().size();
   MinuteStep();
   const std::vector<std::string> reports = WeatherReports(before);
   ASSERT_EQ(reports.size(), 1u) << VhfWritten().substr(before);
-  EXPECT_EQ(reports[0], "_12181438c270s010g010t070r000p000P000h..b.....kUII");
+  EXPECT_EQ(reports[0], "_12181438c270s010g010t070r001p001P000h..b.....kUII");
 
   // After 5400 seconds without a reading no weather report goes out.
   clock.Advance(5400);

@@ -46,8 +46,9 @@ TEST_F(OwnWeatherStore, RainRiseAsksForAReportAndFillsTheTotals) {
   Store(r, 1000);
   EXPECT_TRUE(weather.historiesStarted);
   EXPECT_EQ(weather.rainLastHour, 0);
-  ASSERT_EQ(effects.weatherNow.size(), 1u);  // from 0 to 100
-  effects.weatherNow.clear();
+  // The first counter starts the count: no rain fell, no report is asked for.
+  EXPECT_TRUE(effects.weatherNow.empty());
+  EXPECT_EQ(weather.rainFiveMinutes, 0);
   Store(r, 1060);
   EXPECT_TRUE(effects.weatherNow.empty());  // no rise, no report
   ShiftRainMinuteHistory(weather);
@@ -57,7 +58,7 @@ TEST_F(OwnWeatherStore, RainRiseAsksForAReportAndFillsTheTotals) {
   EXPECT_EQ(effects.weatherNow[0], WeatherNowPorts::HfVhfTcpIp);
   EXPECT_EQ(weather.rainLastHour, 12);
   EXPECT_EQ(weather.rain24Hours, 12);
-  EXPECT_EQ(weather.rainFiveMinutes, 112);
+  EXPECT_EQ(weather.rainFiveMinutes, 12);
   EXPECT_EQ(weather.rainStartTime, 1120u);
   EXPECT_EQ(weather.rainSinceMidnight, 0);  // no midnight counter after a reset
   StoreRainBase(weather);

@@ -83,7 +83,10 @@ void StoreHumidity(OwnWeatherValues& w, const StationReading& r) {
 }
 
 void StoreRain(OwnWeatherValues& w, const StationReading& r, ClockSeconds now, WeatherEffects& effects) {
-  if (r.rainCounter > w.rainCounter && r.rainCounter > 0) {
+  // The first counter since a reset is where the count starts, not rain
+  // that fell: the station's running total would otherwise show as the
+  // rain of the first five minutes and ask for a report at every start.
+  if (w.historiesStarted && r.rainCounter > w.rainCounter && r.rainCounter > 0) {
     effects.SetWeatherNow(WeatherNowPorts::HfVhfTcpIp);
     w.rainStartTime = now;
     w.rainFiveMinutes = S16(static_cast<long long>(w.rainFiveMinutes) + r.rainCounter - w.rainCounter);
