@@ -287,6 +287,7 @@ struct PressureAlarmCase {
   int before;
   int now;
   bool alarm;
+  bool beforeSampledToday = true;
 };
 
 class PressureAlarms : public ::testing::TestWithParam<PressureAlarmCase> {};
@@ -296,7 +297,15 @@ TEST_P(PressureAlarms, ChangeOverSixMillibarsInTenMinutes) {
   OwnWeatherValues weather;
   WeatherChartSlots chart{};
   RecordingWeatherEffects effects;
-  chart[10][chart_word::kPressure] = static_cast<std::int16_t>(c.before);
+  if (c.beforeSampledToday) {
+    weather.pressure = static_cast<std::int16_t>(c.before);
+    RecordFiveMinuteSample(weather, chart, 10, WeatherStationSettings{}, effects);
+    RecordFiveMinuteSample(weather, chart, 11, WeatherStationSettings{}, effects);
+  } else {
+    chart[10][chart_word::kPressure] = static_cast<std::int16_t>(c.before);  // yesterday's, from the file
+    RecordFiveMinuteSample(weather, chart, 11, WeatherStationSettings{}, effects);
+  }
+  effects = {};
   weather.pressure = static_cast<std::int16_t>(c.now);
   RecordFiveMinuteSample(weather, chart, 12, WeatherStationSettings{}, effects);
   if (c.alarm) {
@@ -313,7 +322,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PressureAlarms,
                                            PressureAlarmCase{"FallOf61", 10061, 10000, true},
                                            PressureAlarmCase{"ChangeOfExactly60", 10000, 10060, false},
                                            PressureAlarmCase{"BeforeOutOfRange", 7000, 10061, false},
-                                           PressureAlarmCase{"NowOutOfRange", 10000, 11000, false}),
+                                           PressureAlarmCase{"NowOutOfRange", 10000, 11000, false},
+                                           PressureAlarmCase{"TenMinutesBeforeIsYesterdays", 10000, 10061, false,
+                                                             false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FiveMinuteSample, TemperatureAlarmsAndTheDeltaLimit) {

@@ -26,7 +26,13 @@ FiveMinuteValues RecordFiveMinuteSample(OwnWeatherValues& weather, WeatherChartS
   // A slot met for the first time today holds yesterday's values: its
   // extremes start from this sample, not from yesterday's (nor from 0).
   const bool fresh = weather.lastSampledSlot != slotIndex;
-  weather.lastSampledSlot = slotIndex;
+  const bool tenMinutesBeforeSampled =
+      slotIndex >= kTenMinutesOfSlots && weather.slotSampledBefore == slotIndex - kTenMinutesOfSlots &&
+      weather.lastSampledSlot == slotIndex - 1;
+  if (fresh) {
+    weather.slotSampledBefore = weather.lastSampledSlot;
+    weather.lastSampledSlot = slotIndex;
+  }
 
   slot[cw::kTemperatureYesterday] = slot[cw::kTemperature];
   slot[cw::kPressureYesterday] = slot[cw::kPressure];
@@ -61,7 +67,7 @@ FiveMinuteValues RecordFiveMinuteSample(OwnWeatherValues& weather, WeatherChartS
     }
   }
 
-  if (slotIndex > kTenMinutesOfSlots) {
+  if (slotIndex > kTenMinutesOfSlots && tenMinutesBeforeSampled) {
     const WeatherChartSlot& before = chart[slotIndex - kTenMinutesOfSlots];
     const int now = slot[cw::kPressure];
     const int then = before[cw::kPressure];

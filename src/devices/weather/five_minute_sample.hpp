@@ -26,10 +26,11 @@ struct FiveMinuteValues {
 // become the previous day's, the current values are written, the slot's
 // lowest and highest temperature (starting unset, so a first sample sets
 // both) and highest gust follow them, the humidity marks and the pressure
-// extremes (8000 to 11000 only). Then: a pressure differing by more than
-// 60 tenths from the slot two before (10 minutes) sets weather-now on HF
+// extremes (8000 to 11000 only). Then, when this run sampled the two slots
+// before (so that the slot of 10 minutes ago holds today's values): a
+// pressure differing by more than 60 tenths from it sets weather-now on HF
 // and VHF and plays 6003; with the "Delta" limit set, a temperature
-// differing from the slot two before by the limit or more does the same;
+// differing from it by the limit or more does the same;
 // the gust and the five-minute rain are cleared; the low-temperature alarm
 // plays 6001, the high one sets weather-now on HF and VHF and plays 6002.
 // A slot index at or beyond 288 writes nothing.

@@ -84,6 +84,10 @@ struct OwnWeatherValues {
   // The chart slot the last five-minute sample wrote; a slot sampled for
   // the first time today starts its extremes afresh.
   std::optional<std::size_t> lastSampledSlot;
+  // The slot sampled before that one: the alarms compare a sample with the
+  // one ten minutes before only when this run took it (else the slot
+  // holds yesterday's values, or none).
+  std::optional<std::size_t> slotSampledBefore;
   bool operator==(const OwnWeatherValues&) const = default;
 };
 
