@@ -22,6 +22,7 @@
 #include "app/startup/shell_adapters.hpp"
 #include "app/startup/shell_switches.hpp"
 #include "app/tick/tick_runner.hpp"
+#include "app/weather/own_weather.hpp"
 #include "core/reception_state.hpp"
 #include "devices/gps/gps_state.hpp"
 #include "maps/global_labels.hpp"
@@ -68,6 +69,8 @@ struct ApplicationState {
   GpsState gps;
   // The operator's own objects besides their station records.
   OwnObjectTable ownObjects;
+  // The home weather station's values and its 24-hour chart history.
+  OwnWeather ownWeather;
 
   WindowEnvironment windows;
   ListServices lists{windows};

@@ -53,9 +53,17 @@ class RecordingPortReaders final : public PortReaders {
   std::int16_t lastWeatherStationType_ = 0;
 };
 
+// The weather port's reader of the running program.
+class WeatherDataReader {
+ public:
+  virtual ~WeatherDataReader() = default;
+  virtual void Read(std::string_view data) = 0;
+};
+
 // The readers of the running program: NMEA sentences go to the GPS reader
-// as lines of a live GPS source. Weather and direction-finding data are
-// recorded as RecordingPortReaders does until their readers are built.
+// as lines of a live GPS source, weather data to the weather station's
+// reader once one is attached. Direction-finding data (and weather data
+// while no reader is attached) are recorded as RecordingPortReaders does.
 class DevicePortReaders final : public PortReaders {
  public:
   explicit DevicePortReaders(GpsReader& gps) : gps_(gps) {}
@@ -63,7 +71,9 @@ class DevicePortReaders final : public PortReaders {
   void ReadNmeaSentence(std::string_view sentence) override { (void)gps_.Read(sentence, NmeaCaller::GpsSource); }
   void ReadWeatherData(std::int16_t weatherStationType, std::string_view data) override {
     recorded_.ReadWeatherData(weatherStationType, data);
+    if (weather_ != nullptr) weather_->Read(data);
   }
+  void AttachWeatherReader(WeatherDataReader* weather) { weather_ = weather; }
   void ReadDirectionFinding(std::string_view line) override { recorded_.ReadDirectionFinding(line); }
 
   // What arrived for the readers not built yet.
@@ -71,6 +81,7 @@ class DevicePortReaders final : public PortReaders {
 
  private:
   GpsReader& gps_;
+  WeatherDataReader* weather_ = nullptr;
   RecordingPortReaders recorded_;
 };
 

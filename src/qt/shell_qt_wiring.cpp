@@ -15,6 +15,9 @@
 #include "qt/messages/message_qt_wiring.hpp"
 #include "qt/on_air/tnc_selection_dialog.hpp"
 #include "app/menu/command_ids.hpp"
+#include "app/weather/own_weather_station.hpp"
+#include "app/weather/weather_windows.hpp"
+#include "ui/window_kinds.hpp"
 
 #include <QGuiApplication>
 #include <QStatusBar>
@@ -36,7 +39,32 @@ void ShellSettingsEffects::SerialPortsChanged() {
 }
 
 void ShellSettingsEffects::WeatherPortRoleChanged(bool) {
-  if (StationOnAir* onAir = shell_.onAir()) onAir->ports().WeatherSettingsChanged();
+  if (StationOnAir* onAir = shell_.onAir()) {
+    onAir->ports().WeatherSettingsChanged();
+  } else {
+    ResetWeatherStation(state_);
+  }
+}
+
+void ShellSettingsEffects::ManualWeatherEntered(const ManualWeatherValues& values) {
+  ApplyManualWeather(state_.ownWeather.values, ManualWeatherEntryOf(values), state_.clock.CurrentSeconds());
+  state_.windows.registry.MarkKindForRebuild(kKindWeatherDisplay, kNoSubKind);
+}
+
+void ShellSettingsEffects::ClearWeatherHighLow() {
+  ClearWeatherExtremes(state_.ownWeather.values);
+  state_.windows.registry.MarkKindForRebuild(kKindWeatherDisplay, kNoSubKind);
+}
+
+std::optional<int> ShellSettingsEffects::CurrentPressureTenths() {
+  const int pressure = state_.ownWeather.values.pressure;
+  if (pressure <= 0) return std::nullopt;
+  // The dialog makes a new offset from the reading: give it the reading
+  // before the stations that add the offset added the present one.
+  const int type = state_.settings.weatherStationType;
+  const bool offsetAdded = type == weather_type::kDavis || type == weather_type::kDavisNoPressure ||
+                           type == weather_type::kWx200;
+  return offsetAdded ? pressure - state_.settings.pressureOffset : pressure;
 }
 
 QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, MainFrame& frame)
@@ -120,6 +148,13 @@ bool MapStationActions::OpenMapCentredOnStation(int stationIndex) {
 bool MapStationActions::ShowStationOnMap(int stationIndex) {
   if (maps_ == nullptr || !state_.reception.stations.ValidIndex(stationIndex)) return false;
   maps_->FindOpenMapForStation(stationIndex);
+  return true;
+}
+
+// A station without a weather history gets the alert, not a beep.
+bool MapStationActions::OpenWeatherChart(int stationIndex) {
+  if (!state_.reception.stations.ValidIndex(stationIndex)) return false;
+  (void)OpenStationWeatherChart(state_, stationIndex);
   return true;
 }
 

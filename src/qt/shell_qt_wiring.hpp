@@ -39,6 +39,9 @@ class ShellSettingsEffects final : public SettingsEffects {
   // The port table takes the new serial settings and device paths.
   void SerialPortsChanged() override;
   void WeatherPortRoleChanged(bool weatherRoleOn) override;
+  void ManualWeatherEntered(const ManualWeatherValues& values) override;
+  void ClearWeatherHighLow() override;
+  std::optional<int> CurrentPressureTenths() override;
 
  private:
   ApplicationState& state_;
@@ -55,6 +58,7 @@ class MapStationActions final : public StationListActions {
   void SetMaps(MapSystem* maps) { maps_ = maps; }
   bool OpenMapCentredOnStation(int stationIndex) override;
   bool ShowStationOnMap(int stationIndex) override;
+  bool OpenWeatherChart(int stationIndex) override;
 
  private:
   ApplicationState& state_;

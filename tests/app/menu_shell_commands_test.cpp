@@ -157,7 +157,7 @@ TEST_F(ShellCommandsTest, EveryEnabledCommandReachesItsOwner) {
 
 TEST_F(ShellCommandsTest, CommandsWithoutAnOwnerAreDisabledAndDoNothing) {
   const int unowned[] = {kCmdNewMessage,    kCmdMessageList,   kCmdOpenVhfTnc,  kCmdOpenHfTnc,
-                         kCmdSendPositionNow, kCmdClearMessages, kCmdAirportList, kCmdWeatherDisplay,
+                         kCmdSendPositionNow, kCmdClearMessages, kCmdAirportList,
                          kCmdHelpWindow,    kCmdTerminalWindow, kCmdSelectTncType, kCmdAltVhfOther};
   for (int command : unowned) {
     EXPECT_FALSE(state_.commands.IsEnabled(command)) << command;

@@ -13,6 +13,7 @@
 #include "tx/report_fields.hpp"
 #include "tx/space_mode_report.hpp"
 #include "tx/status_line.hpp"
+#include "tx/weather_report.hpp"
 
 namespace korvane {
 
@@ -38,11 +39,26 @@ std::string ApplicationTransmitSources::SpaceModeVhfReport() {
   return SpaceModeReport(OwnReportValuesFromSettings(state_.settings), SpaceModeAddress::VhfAlone);
 }
 
-// The own weather values come with the weather station drivers; until
-// then no weather report can be composed and none is fresh.
-std::optional<std::string> ApplicationTransmitSources::WeatherReport() { return std::nullopt; }
+std::optional<std::string> ApplicationTransmitSources::WeatherReport() {
+  const OwnWeatherValues& w = state_.ownWeather.values;
+  WeatherReportValues values;
+  values.stationType = state_.settings.weatherStationType;
+  values.windDirection = w.windDirection;
+  values.windSpeed = w.windSpeed;
+  values.gust = w.gust;
+  values.temperature = w.temperature;
+  values.rainLastHour = w.rainLastHour;
+  values.rain24Hours = w.rain24Hours;
+  values.rainCounter = w.rainCounter;
+  values.rainCounterAtMidnight = w.rainCounterAtMidnight;
+  values.humidity = w.humidity;
+  values.pressure = w.pressure;
+  return korvane::WeatherReport(values, Now());
+}
 
-bool ApplicationTransmitSources::OwnWeatherFresh() { return false; }
+bool ApplicationTransmitSources::OwnWeatherFresh() {
+  return korvane::OwnWeatherFresh(state_.ownWeather.values, state_.clock.CurrentSeconds());
+}
 
 std::vector<std::string> ApplicationTransmitSources::OwnObjectReports() {
   std::vector<std::string> lines;

@@ -22,19 +22,21 @@ StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
       gpsStation_(state),
       gpsPort_(table_, targets_),
       gpsReader_(GpsReaderParts{state.gps, gpsStation_, gpsStation_, gpsPort_, state.clock}),
+      weatherStation_(state),
       readers_(gpsReader_),
       targets_(state.logs, reception, state.settings, readers_),
       linkNotices_(state.windows.registry),
       tncLinks_(services.opener, services.kissTcp, &linkNotices_),
       opener_(tncLinks_),
       table_(opener_, targets_, services.messages),
-      effects_(state),
+      effects_(state, *this),
       commands_(PortCommandsContext{table_, state.settings, services.prompts, services.tnc,
                                     services.messages, effects_, state.clock, services.announcements}) {
   ApplyPortSettings(table_, state_.settings, state_.korvaneIni.contents());
   ApplyTncLinks();
   opener_.SetGpsdSettings(GpsdSettingsOf(state_.korvaneIni.contents()));
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);
+  readers_.AttachWeatherReader(&weatherStation_);
   commands_.Register(state_.commands);
 }
 
@@ -71,6 +73,7 @@ void StationPorts::LinkNotices::ShowLinkStatus(std::string_view text) {
 
 void StationPorts::WeatherSettingsChanged() {
   SetWeatherPortFlags(table_, state_.settings.weatherStationType);
+  weatherStation_.SettingsChanged();
 }
 
 TncGpsSettings StationPorts::GpsSwitchSettings() const {
@@ -93,6 +96,12 @@ void StationPorts::SendPicoRequests() { SendPicoGpsRequests(table_, GpsSwitchSet
 void StationPorts::GpsPort::ShowWrittenLine(std::string_view text) { targets_.ShowRawLine(text, 0); }
 
 void StationPorts::Effects::GpsPortOpened() { state_.gps.ResetCounts(); }
+
+// The weather station's start command, then the weather display.
+void StationPorts::Effects::WeatherPortOpened() {
+  ports_.weatherStation_.PortOpened(ports_.table_);
+  (void)state_.commands.Dispatch(kCmdWeatherDisplay);
+}
 
 void StationPorts::Effects::CallSignChanged() {
   const FileError error = SavePreferences(state_.settings, state_.programFolder);

@@ -11,6 +11,7 @@
 #include "app/ports/port_targets_adapter.hpp"
 #include "app/ports/tnc_link_opener.hpp"
 #include "app/sound/registry_active_status.hpp"
+#include "app/weather/own_weather_station.hpp"
 #include "devices/gps/gps_reader.hpp"
 #include "devices/gps/gpsd_source.hpp"
 #include "devices/gps/tnc_gps_switching.hpp"
@@ -47,6 +48,8 @@ class StationPorts {
   DevicePortReaders& readers() { return readers_; }
   // The live GPS reader (the NMEA display's "U" sends its initialisation).
   GpsReader& gps() { return gpsReader_; }
+  // The home weather station's reader and steps.
+  OwnWeatherStation& weatherStation() { return weatherStation_; }
 
   // After the Serial Port Settings dialog's OK: Korvane.ini is read again
   // and the settings (the gpsd host and port too) go into the table for the
@@ -74,12 +77,14 @@ class StationPorts {
   // Saves the preferences when opening a TNC port stored a new call sign.
   class Effects final : public PortCommandEffects {
    public:
-    explicit Effects(ApplicationState& state) : state_(state) {}
+    Effects(ApplicationState& state, StationPorts& ports) : state_(state), ports_(ports) {}
     void CallSignChanged() override;
     void GpsPortOpened() override;
+    void WeatherPortOpened() override;
 
    private:
     ApplicationState& state_;
+    StationPorts& ports_;
   };
 
   // The GPS port as the reader writes to it: the port table's GPS role and
@@ -114,6 +119,7 @@ class StationPorts {
   ApplicationGpsStation gpsStation_;
   GpsPort gpsPort_;
   GpsReader gpsReader_;
+  OwnWeatherStation weatherStation_;
   DevicePortReaders readers_;
   ApplicationPortTargets targets_;
   LinkNotices linkNotices_;

@@ -1,7 +1,9 @@
 #include "app/startup/application_shell.hpp"
 
 #include "app/application_state.hpp"
+#include "app/logging/weather_history_file.hpp"
 #include "app/logging/history_events.hpp"
+#include "app/weather/weather_windows.hpp"
 #include "app/menu/shell_commands.hpp"
 #include "app/objects/own_objects_persistence.hpp"
 #include "app/settings/window_configuration.hpp"
@@ -26,6 +28,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RegisterShellCommands(state_, frame, openers_);
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_, startup_.receptionContext());
+  RegisterWeatherWindowCommands(state_, openers_);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
   state_.errors.SetObserver(&errorLogObserver_);
 }
@@ -94,7 +97,8 @@ void ApplicationShell::ShutDown() {
   // with the program, and an alert would hold up the exit. The files keep
   // what they held before.
   (void)state_.windowLocations.SaveFileIfChanged(state_.programFolder);
-  LoggingHistories histories{state_.logs, state_.statistics, nullptr, state_.programFolder, nullptr};
+  LoggingHistories histories{state_.logs, state_.statistics, state_.ownWeather.chart.get(), state_.programFolder,
+                             nullptr};
   const bool weatherOpen = onAir_ != nullptr && onAir_->ports().table().IsOpen(PortRole::WeatherStation);
   LoggingShutDown(histories, weatherOpen ? WeatherPortState::Open : WeatherPortState::Closed);
   if (feed_ != nullptr) feed_->Close();

@@ -9,12 +9,14 @@
 
 #include "app/application_state.hpp"
 #include "app/aprs_is/aprs_is_settings.hpp"
+#include "app/logging/weather_history_file.hpp"
 #include "app/menu/menu_command_table.hpp"
 #include "app/replay/log_import.hpp"
 #include "app/settings/master_mode.hpp"
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/settings_defaults.hpp"
 #include "app/startup/own_station_line.hpp"
+#include "app/weather/own_weather_station.hpp"
 #include "core/port_code.hpp"
 #include "maps/map_catalogue.hpp"
 #include "maps/map_read_effects.hpp"
@@ -160,7 +162,12 @@ void ApplicationStartup::LoadHistories() {
   // up to date, so a restart within the same day (and hour) keeps it.
   const DateTimeRecord now = state_.clock.CurrentTime();
   state_.tick.memory = ResumeTickMemory(FileStamp(state_.programFolder.HostPath(kStatisticsFileName)), now);
+  // The weather chart history: "WXHist.bin" when it exists, else empty.
+  state_.ownWeather.chart = std::make_unique<WeatherChartHistory>();
+  (void)LoadWeatherChartFile(state_.programFolder, *state_.ownWeather.chart);
 }
+
+void ApplicationStartup::ResetWeatherStation() { korvane::ResetWeatherStation(state_); }
 
 void ApplicationStartup::FinishStartup() {
   state_.tick.clockSeconds = state_.clock.CurrentSeconds();

@@ -21,7 +21,7 @@ class ApplicationStartup final : public StartupWork {
   void FillSettingsDefaults() override;
   void CreateLogsFolder() override;
   void ReadPreferencesAndLocations() override;
-  void ResetWeatherStation() override {}  // no weather station driver yet
+  void ResetWeatherStation() override;
   void AdjustLoadedSettings() override;
   void BuildTransmitPaths() override {}     // no transmit schedule yet
   void FeedOwnPositionReport() override;

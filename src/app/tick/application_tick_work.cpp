@@ -3,6 +3,7 @@
 #include "app/on_air/station_on_air.hpp"
 
 #include "app/application_state.hpp"
+#include "app/logging/weather_history_file.hpp"
 #include "app/logging/history_events.hpp"
 #include "app/replay/simulation.hpp"
 #include "app/tick/station_timeout.hpp"
@@ -19,7 +20,7 @@ std::int32_t StationsInUse(const StationTable& table) {
 }
 
 LoggingHistories Histories(ApplicationState& s) {
-  return LoggingHistories{s.logs, s.statistics, nullptr, s.programFolder, &s.errors};
+  return LoggingHistories{s.logs, s.statistics, s.ownWeather.chart.get(), s.programFolder, &s.errors};
 }
 
 // The lists rebuilt after stations timed out, in this order.
@@ -38,7 +39,28 @@ void ApplicationTickWork::WriteHourStatistics() {
   // The logging work of the hour: the statistics line, the history files
   // and the new hour slot.
   LoggingHistories h = Histories(state_);
-  LoggingHourEvent(h, state_.tick.now, StationsInUse(state_.reception.stations), WeatherPortState::Closed);
+  LoggingHourEvent(h, state_.tick.now, StationsInUse(state_.reception.stations),
+                   weatherPortOpen() ? WeatherPortState::Open : WeatherPortState::Closed);
+}
+
+// The own weather's steps: the values live in the state; the reader and
+// the weather port come with the ports.
+void ApplicationTickWork::StoreRainBase() { korvane::StoreRainBase(state_.ownWeather.values); }
+
+void ApplicationTickWork::ShiftWeatherHourlyHistory() { ShiftWeatherHourHistories(state_.ownWeather.values); }
+
+void ApplicationTickWork::ShiftWeatherMinuteHistory() { ShiftRainMinuteHistory(state_.ownWeather.values); }
+
+void ApplicationTickWork::SendWeatherMaxRequest() {
+  if (onAir_ != nullptr) onAir_->ports().weatherStation().SendWeatherMaxPoll(onAir_->ports().table());
+}
+
+void ApplicationTickWork::SendDavisPoll() {
+  if (onAir_ != nullptr) onAir_->ports().weatherStation().SendDavisPoll(onAir_->ports().table());
+}
+
+void ApplicationTickWork::RecordFiveMinuteWeather() {
+  if (onAir_ != nullptr) onAir_->ports().weatherStation().FiveMinuteSample();
 }
 
 void ApplicationTickWork::ClearStationHourCounters(int hour) {

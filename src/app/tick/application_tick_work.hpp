@@ -16,27 +16,27 @@ class ApplicationTickWork final : public TickWork {
   explicit ApplicationTickWork(ApplicationState& state) : state_(state) {}
 
   void StartStatisticsDaySlot() override;
-  void StoreRainBase() override {}  // no weather station driver yet
+  void StoreRainBase() override;
   void WriteHourStatistics() override;
   void SaveStatisticsHistory() override {}   // saved by the hour's logging work above
   void SaveWeatherHistory() override {}      // saved by the hour's logging work above
-  void ShiftWeatherHourlyHistory() override {}  // no weather station driver yet
+  void ShiftWeatherHourlyHistory() override;
   void ClearStationHourCounters(int hour) override;
   void StartStatisticsHourSlot() override {}  // started by the hour's logging work above
   void TimeOutStations() override;
 
   WeatherStationType weatherStationType() const override;
   bool weatherPortOpen() const override;
-  void SendWeatherMaxRequest() override {}  // no weather station driver yet
+  void SendWeatherMaxRequest() override;
   void RunTransmitSchedule(const DateTimeRecord& now) override;
   void ExpireWeatherAlerts() override {}  // no weather-service alerts yet
   void StartStatisticsFiveMinuteSlot() override;
-  void RecordFiveMinuteWeather() override {}  // no weather station driver yet
+  void RecordFiveMinuteWeather() override;
   void SwitchHspPortsToTncs() override;
   void ClearFiveMinuteStatistics(int) override {}  // the new five-minute slot starts empty
   void AdvanceDeadReckoning() override;
-  void ShiftWeatherMinuteHistory() override {}  // no weather station driver yet
-  void SendDavisPoll() override {}  // no weather station driver yet
+  void ShiftWeatherMinuteHistory() override;
+  void SendDavisPoll() override;
 
   void RefuseTncConnections() override;
   void RedrawMarkedWindows() override;
