@@ -4,6 +4,7 @@
 #include "app/logging/history_events.hpp"
 #include "app/menu/shell_commands.hpp"
 #include "app/settings/window_configuration.hpp"
+#include "app/statistics/window_family_commands.hpp"
 
 namespace korvane {
 
@@ -23,6 +24,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RegisterShellCommands(state_, frame, openers_);
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_, startup_.receptionContext());
+  RegisterWindowFamilyCommands(state_, openers_);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
   state_.errors.SetObserver(&errorLogObserver_);
 }
