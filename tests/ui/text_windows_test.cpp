@@ -378,8 +378,8 @@ TEST(ShippedGuide, EverySectionTheContextHelpNamesExists) {
   for (const ContextHelpEntry& entry : doc.contextHelp()) {
     EXPECT_GE(entry.section, 0) << "no section " << entry.anchor;
   }
-  for (const char* name : {"GETTINGSTARTED", "TNC", "KISS", "APRSIS", "GPS", "MAPS", "MESSAGES", "OBJECTS",
-                           "WEATHER", "RDF", "ALERTS", "SETTINGS", "LISTWINDOWS", "KEYBOARD", "FILES"}) {
+  for (const char* name : {"Getting Started", "TNC", "KISS", "APRS-IS", "GPS", "Maps", "Messages", "Objects",
+                           "Weather", "RDF", "Alerts", "Settings", "ListWindows", "Statistics", "Keyboard", "Files"}) {
     EXPECT_GE(doc.FindSection(name), 0) << name;
   }
   for (int i = 0; i < doc.sectionCount(); ++i) {
