@@ -85,6 +85,7 @@ CHelpWindow* OpenHelp(WindowEnvironment& environment, HelpDocument& document, co
     help = dynamic_cast<CHelpWindow*>(OpenWindow(std::make_unique<CHelpWindow>(environment, document)));
     if (help == nullptr) return nullptr;
   }
+  environment.registry.SetActive(help);
   help->ShowSection(section);
   return help;
 }
