@@ -317,6 +317,10 @@ TEST_F(PacketCountersWindowTest, LineDrawsTheHourBarsInRed) {
   EXPECT_TRUE(Contains(canvas.log, "line 286,128 #dd0806 w2"));
   EXPECT_TRUE(Contains(canvas.log, "text 'Messages' 8,152 #000000"));
   EXPECT_TRUE(Contains(canvas.log, "text '50 %' 238,152 #000000"));
+  // The header text stands inside the 40-pixel header, above the column titles.
+  TranscriptCanvas header;
+  View()->DrawHeaderStrip(header, Rect{.top = 0, .left = 0, .bottom = 25, .right = 600});
+  EXPECT_TRUE(Contains(header.log, "text 'Type V for VHF, H for HF or T for TCP statistics' 5,18 #000000"));
 }
 
 }  // namespace

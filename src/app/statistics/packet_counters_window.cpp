@@ -29,7 +29,9 @@ PacketCountersView::PacketCountersView(ListEffects& effects, ListServices& servi
 
 void PacketCountersView::DrawHeaderStrip(Canvas& canvas, const Rect& strip) {
   canvas.ForeColourRgb(kBrushBlack);
-  canvas.MoveTo(strip.left + 5, strip.bottom - 22);
+  // The strip the list hands over ends above the column titles; the text
+  // stands 22 pixels above the bottom of the whole 40-pixel header.
+  canvas.MoveTo(strip.left + 5, strip.top + kPacketCountersHeaderHeight - 22);
   canvas.DrawText(kPacketCountersHeader);
 }
 
