@@ -19,6 +19,7 @@
 #include "app/settings/korvane_ini.hpp"
 #include "app/settings/settings_record.hpp"
 #include "app/settings/window_locations.hpp"
+#include "app/statistics/packet_counters.hpp"
 #include "app/startup/shell_adapters.hpp"
 #include "app/startup/shell_switches.hpp"
 #include "app/tick/tick_runner.hpp"
@@ -34,6 +35,7 @@
 #include "refdata/airport_table.hpp"
 #include "ui/cwindow.hpp"
 #include "ui/lists/list_services.hpp"
+#include "ui/text/help_document.hpp"
 #include "ui/window_environment.hpp"
 
 namespace korvane {
@@ -59,6 +61,9 @@ struct ApplicationState {
   WindowLocations windowLocations;
   ReceptionState reception;
   PacketStatistics statistics;
+  PacketCounters packetCounters;
+  // The help document, read the first time the help window opens.
+  HelpDocument help;
   ErrorLog errors;
   MapCatalogue maps;
   // The global label files' layers, drawn on every map window (read at start-up).

@@ -14,6 +14,7 @@
 #include "qt/map_find_dialog.hpp"
 #include "qt/messages/message_qt_wiring.hpp"
 #include "qt/on_air/tnc_selection_dialog.hpp"
+#include "ui/text/text_window.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/weather/own_weather_station.hpp"
 #include "app/weather/weather_windows.hpp"
@@ -123,6 +124,13 @@ QtShellWiring::QtShellWiring(ApplicationState& state, ApplicationShell& shell, M
   state_.windows.writeSaveFile = [](const std::string& hostPath, const std::string& bytes) {
     return WriteWholeFile(hostPath, bytes);
   };
+  // Print of a window that does not print itself: its DrawForPrint on one page.
+  state_.windows.printDriver = [this](CWindow& window) {
+    if (!state_.lists.makePrinter) return;
+    std::unique_ptr<ListPrinter> printer = state_.lists.makePrinter(window.title());
+    if (!printer) return;
+    if (Canvas* page = printer->NewPage()) window.DrawForPrint(*page, 1);
+  };
   shell.openers().describeMap = [](const CWindow& window, WindowConfigRecord& record) {
     const auto* map = dynamic_cast<const CMapWindow*>(&window);
     if (map == nullptr || !map->hasMap()) return;
@@ -158,6 +166,10 @@ bool MapStationActions::OpenWeatherChart(int stationIndex) {
   return true;
 }
 
+bool MapStationActions::OpenTextWindow(std::string_view title, std::string_view text) {
+  return ::korvane::OpenTextWindow(state_.windows, title, text) != nullptr;
+}
+
 void QtShellWiring::AttachMaps(MapSystem* maps) {
   stationActions_.SetMaps(maps);
   objects_->SetMaps(maps);
@@ -174,6 +186,7 @@ QtShellWiring::~QtShellWiring() {
   state_.playSoundEvent = nullptr;
   state_.windows.askSaveName = nullptr;
   state_.windows.writeSaveFile = nullptr;
+  state_.windows.printDriver = nullptr;
 }
 
 }  // namespace korvane

@@ -59,6 +59,8 @@ class MapStationActions final : public StationListActions {
   bool OpenMapCentredOnStation(int stationIndex) override;
   bool ShowStationOnMap(int stationIndex) override;
   bool OpenWeatherChart(int stationIndex) override;
+  // Shift-double-click: the station's stored text in a read-only text window.
+  bool OpenTextWindow(std::string_view title, std::string_view text) override;
 
  private:
   ApplicationState& state_;

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "qt/qt_text.hpp"
+#include "qt/qt_text_box.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -330,6 +331,10 @@ void WindowHostWidget::ScrollAction(ScrollOrientation orientation, int action) {
   } else {
     window_->HScroll(code, position);
   }
+}
+
+std::unique_ptr<TextBox> WindowHostWidget::CreateTextBox(const TextBoxOptions& options) {
+  return std::make_unique<QtTextBox>(this, options);
 }
 
 }  // namespace korvane

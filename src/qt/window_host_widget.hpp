@@ -52,6 +52,7 @@ class WindowHostWidget final : public QWidget, public WindowHost {
   void EndDrawing() override;
   void SetScrollBar(ScrollOrientation orientation, const ScrollBarSetting& setting) override;
   ScrollBarSetting ScrollBar(ScrollOrientation orientation) const override;
+  std::unique_ptr<TextBox> CreateTextBox(const TextBoxOptions& options) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

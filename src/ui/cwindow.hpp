@@ -136,6 +136,9 @@ class CWindow {
   const std::string& title() const { return title_; }
   void SetTitle(std::string_view title);
   int fontSize() const { return fontSize_; }
+  // The strip above a graph or text window's picture (0: none).
+  int headerHeight() const { return headerHeight_; }
+  void SetHeaderHeight(int height) { headerHeight_ = height > 0 ? height : 0; }
   bool closePending() const { return closePending_; }
   void SetClosePending() { closePending_ = true; }
   bool needsRedraw() const { return needsRedraw_; }
@@ -166,6 +169,7 @@ class CWindow {
   std::uint32_t validMarker_ = kWindowValidMarker;
   std::string title_;
   int fontSize_ = kWindowFontSize;
+  int headerHeight_ = 0;
   bool closePending_ = false;
   bool needsRedraw_ = false;
   bool canSave_ = false;

@@ -13,6 +13,7 @@
 
 #include "platform/canvas.hpp"
 #include "ui/keyboard_state.hpp"
+#include "ui/text_box.hpp"
 
 namespace korvane {
 
@@ -69,6 +70,10 @@ class WindowHost {
 
   virtual void SetScrollBar(ScrollOrientation orientation, const ScrollBarSetting& setting) = 0;
   virtual ScrollBarSetting ScrollBar(ScrollOrientation orientation) const = 0;
+
+  // A platform text box inside the content, owned by the caller; null where
+  // the system has none (the window then keeps its text to itself).
+  virtual std::unique_ptr<TextBox> CreateTextBox(const TextBoxOptions&) { return nullptr; }
 };
 
 class WindowSystem {

@@ -158,7 +158,7 @@ TEST_F(ShellCommandsTest, EveryEnabledCommandReachesItsOwner) {
 TEST_F(ShellCommandsTest, CommandsWithoutAnOwnerAreDisabledAndDoNothing) {
   const int unowned[] = {kCmdNewMessage,    kCmdMessageList,   kCmdOpenVhfTnc,  kCmdOpenHfTnc,
                          kCmdSendPositionNow, kCmdClearMessages, kCmdAirportList,
-                         kCmdHelpWindow,    kCmdTerminalWindow, kCmdSelectTncType, kCmdAltVhfOther};
+                         kCmdTerminalWindow, kCmdSelectTncType, kCmdAltVhfOther};
   for (int command : unowned) {
     EXPECT_FALSE(state_.commands.IsEnabled(command)) << command;
     EXPECT_FALSE(state_.commands.Dispatch(command)) << command;

@@ -7,6 +7,7 @@
 #include "app/menu/shell_commands.hpp"
 #include "app/objects/own_objects_persistence.hpp"
 #include "app/settings/window_configuration.hpp"
+#include "app/statistics/window_family_commands.hpp"
 
 namespace korvane {
 
@@ -29,6 +30,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_, startup_.receptionContext());
   RegisterWeatherWindowCommands(state_, openers_);
+  RegisterWindowFamilyCommands(state_, openers_);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
   state_.errors.SetObserver(&errorLogObserver_);
 }

@@ -45,7 +45,10 @@ void ApplicationReceptionEffects::LogMessage(std::string_view source, std::strin
 }
 
 void ApplicationReceptionEffects::CountPacketStatistics(char portCode) {
-  state_.statistics.CountPacket(portCode, state_.clock.CurrentTime());
+  const DateTimeRecord now = state_.clock.CurrentTime();
+  state_.statistics.CountPacket(portCode, now);
+  // The packet counters count every packet of a band by the hour heard.
+  if (CounterBand band; CounterBandOfPortCode(portCode, band)) state_.packetCounters.Add(band, 0, now.hour);
 }
 
 void ApplicationReceptionEffects::ShowStatusLine0(std::string_view text) {
