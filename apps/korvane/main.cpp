@@ -19,6 +19,7 @@
 #include "platform/standard_options.hpp"
 #include "qt/main_frame.hpp"
 #include "qt/qt_text.hpp"
+#include "app/direction_finding/direction_finding_wiring.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
   state.redrawAllMaps = [&maps] { maps->RedrawAll(); };
   state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
   wiring.AttachMaps(maps.get());
+  korvane::InstallDirectionFinding(state, shell, *maps);
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
@@ -75,6 +77,7 @@ int main(int argc, char* argv[]) {
   const int code = QApplication::exec();
   shell.ShutDown();
   frame.DestroyWindows();
+  korvane::RemoveDirectionFinding(state, *maps);
   wiring.AttachMaps(nullptr);
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;

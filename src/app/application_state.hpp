@@ -22,6 +22,7 @@
 #include "app/startup/shell_switches.hpp"
 #include "app/tick/tick_runner.hpp"
 #include "core/reception_state.hpp"
+#include "devices/df/direction_finding_reader.hpp"
 #include "devices/gps/gps_state.hpp"
 #include "maps/global_labels.hpp"
 #include "maps/map_catalogue.hpp"
@@ -65,6 +66,11 @@ struct ApplicationState {
   std::optional<AirportTable> airports;
   // The live GPS: last position, course, speed, altitude and counters.
   GpsState gps;
+  // Direction finding: the last bearing and quality, the line drawn last,
+  // the counters of the bearing objects and point marks.
+  DirectionFindingState directionFinding;
+  // The station marked "G" in the station lists: the NMEA display's target.
+  int navigationTarget = -1;
 
   WindowEnvironment windows;
   ListServices lists{windows};
@@ -78,6 +84,8 @@ struct ApplicationState {
   std::function<void()> deadReckoningMinute;
   // Redraws every map window at once (else each is invalidated).
   std::function<void()> redrawAllMaps;
+  // Draws on the front map window; false (nothing drawn) without one.
+  std::function<bool(const FrontMapDrawing&)> drawOnFrontMap;
   // Opens the best map for a position (a Mic-E emergency, for one).
   std::function<void(InternalPoint)> openMapAt;
   // Set by the maps and the NMEA display: a position the GPS reader read,

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -54,8 +55,9 @@ class RecordingPortReaders final : public PortReaders {
 };
 
 // The readers of the running program: NMEA sentences go to the GPS reader
-// as lines of a live GPS source. Weather and direction-finding data are
-// recorded as RecordingPortReaders does until their readers are built.
+// as lines of a live GPS source, direction-finding lines to the reader set
+// with SetDirectionFindingReader. Weather data is recorded as
+// RecordingPortReaders does until its readers are built.
 class DevicePortReaders final : public PortReaders {
  public:
   explicit DevicePortReaders(GpsReader& gps) : gps_(gps) {}
@@ -64,7 +66,16 @@ class DevicePortReaders final : public PortReaders {
   void ReadWeatherData(std::int16_t weatherStationType, std::string_view data) override {
     recorded_.ReadWeatherData(weatherStationType, data);
   }
-  void ReadDirectionFinding(std::string_view line) override { recorded_.ReadDirectionFinding(line); }
+  void ReadDirectionFinding(std::string_view line) override {
+    if (directionFinding_) {
+      directionFinding_(line);
+    } else {
+      recorded_.ReadDirectionFinding(line);
+    }
+  }
+  void SetDirectionFindingReader(std::function<void(std::string_view line)> reader) {
+    directionFinding_ = std::move(reader);
+  }
 
   // What arrived for the readers not built yet.
   const RecordingPortReaders& recorded() const { return recorded_; }
@@ -72,6 +83,7 @@ class DevicePortReaders final : public PortReaders {
  private:
   GpsReader& gps_;
   RecordingPortReaders recorded_;
+  std::function<void(std::string_view line)> directionFinding_;
 };
 
 }  // namespace korvane

@@ -108,6 +108,10 @@ bool MapStationActions::ShowStationOnMap(int stationIndex) {
   return true;
 }
 
+void MapStationActions::SetNavigationTarget(int stationIndex) { state_.navigationTarget = stationIndex; }
+
+int MapStationActions::navigationTarget() const { return state_.navigationTarget; }
+
 void QtShellWiring::AttachMaps(MapSystem* maps) { stationActions_.SetMaps(maps); }
 
 QtShellWiring::~QtShellWiring() {

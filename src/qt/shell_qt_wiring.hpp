@@ -51,6 +51,9 @@ class MapStationActions final : public StationListActions {
   void SetMaps(MapSystem* maps) { maps_ = maps; }
   bool OpenMapCentredOnStation(int stationIndex) override;
   bool ShowStationOnMap(int stationIndex) override;
+  // "G": the NMEA display's navigation target.
+  void SetNavigationTarget(int stationIndex) override;
+  int navigationTarget() const override;
 
  private:
   ApplicationState& state_;

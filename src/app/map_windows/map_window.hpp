@@ -45,6 +45,7 @@ class CMapWindow : public CWindow {
   void DoUpdate(Canvas& canvas, const Rect& area) override;
   KeyHandling DoKeyDown(int key) override;
   void DoContentClick(Point p) override;
+  void DoMouseMoved(std::optional<Point> localPt) override;
   void Resize(int width, int height) override;
   Rect GetStatusRect(int area) override;
   void SetStatusText(std::string_view text) override;
@@ -127,6 +128,7 @@ class CMapWindow : public CWindow {
   InternalPoint markerAt_;
   std::array<std::string, kMapInfoLines> infoLines_;
   bool withButtons_ = false;
+  std::optional<Point> lastMouse_;  // the pointer's last position over the window
 };
 
 class CMapWindowSqr : public CMapWindow {

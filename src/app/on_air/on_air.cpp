@@ -74,6 +74,7 @@ void OnAir::SettingsChanged() {
 TransmitContext& OnAir::Fresh() {
   SettingsChanged();
   readings_.gps = GpsReportValuesOf(state_.gps);
+  readings_.directionFinding = {state_.directionFinding.lastBearing, state_.directionFinding.lastQuality};
   return context_;
 }
 

@@ -1,5 +1,7 @@
 #include "app/startup/application_shell.hpp"
 
+#include "app/direction_finding/direction_finding_wiring.hpp"
+
 #include "app/application_state.hpp"
 #include "app/logging/history_events.hpp"
 #include "app/menu/shell_commands.hpp"
@@ -23,6 +25,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RegisterShellCommands(state_, frame, openers_);
   RegisterMasterModeCommands(state_);
   RegisterListCommands(state_, openers_, startup_.receptionContext());
+  RegisterNmeaDisplay(state_, *this);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
   state_.errors.SetObserver(&errorLogObserver_);
 }

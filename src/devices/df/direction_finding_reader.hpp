@@ -35,11 +35,17 @@ struct DirectionFindingState {
   char markDigit = 0;
 };
 
-// Where bearing lines go: the front map window's canvas and its projection
-// (nullopt where a position is not shown). Absent without a front map window.
+// A map window's projection: the pixel of an internal position, nullopt
+// where the window does not show it.
+using PixelOfPoint = std::function<std::optional<Point>(std::int32_t x, std::int32_t y)>;
+// Something drawn on the front map window, with its canvas and projection.
+using FrontMapDrawing = std::function<void(Canvas& canvas, const PixelOfPoint& toPixel)>;
+
+// Where bearing lines go: the front map window's canvas and its projection.
+// Absent without a front map window.
 struct BearingLineTarget {
   Canvas& canvas;
-  std::function<std::optional<Point>(std::int32_t x, std::int32_t y)> toPixel;
+  PixelOfPoint toPixel;
   // While Caps Lock is down the old line (blue) and the new one (red) both stay.
   bool keepLines = false;
 };
