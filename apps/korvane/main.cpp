@@ -19,6 +19,7 @@
 #include "platform/standard_options.hpp"
 #include "qt/main_frame.hpp"
 #include "qt/qt_text.hpp"
+#include "app/direction_finding/direction_finding_wiring.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
 #include "qt/shell_qt_wiring.hpp"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     if (korvane::StationOnAir* air = shell.onAir()) korvane::SendLine(air->onAir().context(), '-', line, 0);
   };
   wiring.AttachMaps(maps.get());
+  korvane::InstallDirectionFinding(state, shell, *maps);
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
@@ -79,6 +81,7 @@ int main(int argc, char* argv[]) {
   const int code = QApplication::exec();
   shell.ShutDown();
   frame.DestroyWindows();
+  korvane::RemoveDirectionFinding(state, *maps);
   wiring.AttachMaps(nullptr);
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;

@@ -25,6 +25,7 @@
 #include "app/tick/tick_runner.hpp"
 #include "app/weather/own_weather.hpp"
 #include "core/reception_state.hpp"
+#include "devices/df/direction_finding_reader.hpp"
 #include "devices/gps/gps_state.hpp"
 #include "maps/global_labels.hpp"
 #include "maps/map_catalogue.hpp"
@@ -76,6 +77,11 @@ struct ApplicationState {
   OwnObjectTable ownObjects;
   // The home weather station's values and its 24-hour chart history.
   OwnWeather ownWeather;
+  // Direction finding: the last bearing and quality, the line drawn last,
+  // the counters of the bearing objects and point marks.
+  DirectionFindingState directionFinding;
+  // The station marked "G" in the station lists: the NMEA display's target.
+  int navigationTarget = -1;
 
   WindowEnvironment windows;
   ListServices lists{windows};
@@ -89,6 +95,8 @@ struct ApplicationState {
   std::function<void()> deadReckoningMinute;
   // Redraws every map window at once (else each is invalidated).
   std::function<void()> redrawAllMaps;
+  // Draws on the front map window; false (nothing drawn) without one.
+  std::function<bool(const FrontMapDrawing&)> drawOnFrontMap;
   // Opens the best map for a position (a Mic-E emergency, for one).
   std::function<void(InternalPoint)> openMapAt;
   // Set by the maps and the NMEA display: a position the GPS reader read,

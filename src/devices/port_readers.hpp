@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,8 +63,9 @@ class WeatherDataReader {
 
 // The readers of the running program: NMEA sentences go to the GPS reader
 // as lines of a live GPS source, weather data to the weather station's
-// reader once one is attached. Direction-finding data (and weather data
-// while no reader is attached) are recorded as RecordingPortReaders does.
+// reader once one is attached, direction-finding lines to the reader set
+// with SetDirectionFindingReader. What arrives for a reader not attached is
+// recorded as RecordingPortReaders does.
 class DevicePortReaders final : public PortReaders {
  public:
   explicit DevicePortReaders(GpsReader& gps) : gps_(gps) {}
@@ -74,7 +76,16 @@ class DevicePortReaders final : public PortReaders {
     if (weather_ != nullptr) weather_->Read(data);
   }
   void AttachWeatherReader(WeatherDataReader* weather) { weather_ = weather; }
-  void ReadDirectionFinding(std::string_view line) override { recorded_.ReadDirectionFinding(line); }
+  void ReadDirectionFinding(std::string_view line) override {
+    if (directionFinding_) {
+      directionFinding_(line);
+    } else {
+      recorded_.ReadDirectionFinding(line);
+    }
+  }
+  void SetDirectionFindingReader(std::function<void(std::string_view line)> reader) {
+    directionFinding_ = std::move(reader);
+  }
 
   // What arrived for the readers not built yet.
   const RecordingPortReaders& recorded() const { return recorded_; }
@@ -83,6 +94,7 @@ class DevicePortReaders final : public PortReaders {
   GpsReader& gps_;
   WeatherDataReader* weather_ = nullptr;
   RecordingPortReaders recorded_;
+  std::function<void(std::string_view line)> directionFinding_;
 };
 
 }  // namespace korvane

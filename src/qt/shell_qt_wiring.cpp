@@ -170,6 +170,10 @@ bool MapStationActions::OpenTextWindow(std::string_view title, std::string_view 
   return ::korvane::OpenTextWindow(state_.windows, title, text) != nullptr;
 }
 
+void MapStationActions::SetNavigationTarget(int stationIndex) { state_.navigationTarget = stationIndex; }
+
+int MapStationActions::navigationTarget() const { return state_.navigationTarget; }
+
 void QtShellWiring::AttachMaps(MapSystem* maps) {
   stationActions_.SetMaps(maps);
   objects_->SetMaps(maps);

@@ -61,6 +61,9 @@ class MapStationActions final : public StationListActions {
   bool OpenWeatherChart(int stationIndex) override;
   // Shift-double-click: the station's stored text in a read-only text window.
   bool OpenTextWindow(std::string_view title, std::string_view text) override;
+  // "G": the NMEA display's navigation target.
+  void SetNavigationTarget(int stationIndex) override;
+  int navigationTarget() const override;
 
  private:
   ApplicationState& state_;

@@ -1,5 +1,7 @@
 #include "app/gps/gps_readers.hpp"
 
+#include "app/direction_finding/direction_finding_station.hpp"
+
 #include "app/application_state.hpp"
 #include "app/settings/own_position.hpp"
 #include "devices/gps/station_nmea.hpp"
@@ -24,6 +26,18 @@ void ApplicationGpsReaders::StartGpsFromOwnPosition() {
 void ApplicationGpsReaders::ReadNmeaSentence(std::string_view sentence) {
   const NmeaReadResult result = reader_.Read(sentence, NmeaCaller::Replay);
   if (result.reading) import_.Take(*result.reading);
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+void ApplicationGpsReaders::ReadDirectionFinding(std::string_view field, Station& station) {
+  ReadStationDirectionFinding(state_, field, station);
+}
+
+void ApplicationGpsReaders::ReadDirectionFinding(std::string_view line) {
+  (void)ReadDirectionFindingFor(state_, line, import_.position.x, import_.position.y, import_.course);
 }
 
 }  // namespace korvane

@@ -21,14 +21,14 @@ class ApplicationGpsReaders final : public ExternalReaders, public ReplayDeviceR
 
   // ExternalReaders
   int ReadNmeaForStation(std::string_view sentence, DecodedReport& report) override;
-  // The direction-finding reader comes with its own issue; until then a
-  // received DF report sets no bearing.
-  void ReadDirectionFinding(std::string_view, Station&) override {}
+  // A received direction-finding report: the station's bearing and quality.
+  void ReadDirectionFinding(std::string_view field, Station& station) override;
 
   // ReplayDeviceReaders
   void StartGpsFromOwnPosition() override;
   void ReadNmeaSentence(std::string_view sentence) override;
-  void ReadDirectionFinding(std::string_view) override {}
+  // A direction-finding line of an imported log, from the import's GPS position.
+  void ReadDirectionFinding(std::string_view line) override;
 
   const ImportGpsPosition& importPosition() const { return import_; }
 

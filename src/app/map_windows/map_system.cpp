@@ -174,6 +174,17 @@ GlobalLabelFiles MapSystem::ReloadGlobalLabels() {
   return files;
 }
 
+bool MapSystem::DrawOnFrontMap(const std::function<void(Canvas&, const MapView&)>& draw) {
+  CMapWindow* front = FrontMapWindow();
+  if (front == nullptr) {
+    const std::vector<CMapWindow*> windows = MapWindows();
+    if (windows.empty()) return false;
+    front = windows.front();
+  }
+  front->DrawOverlay(draw);
+  return true;
+}
+
 void MapSystem::OpenMapListRows(const std::vector<int>& rows) {
   // Each selected row's map becomes the current map and opens at once, so
   // every selected map gets its own window (not the last row's map each time).

@@ -86,6 +86,12 @@ class MapSystem : public MapReadEffects {
   // Opens the station information window of a station (Return or a double
   // click on a station); may be empty.
   std::function<void(int)> openStationInfo;
+  // The direction-finding map keys "F", "S" and "J" with the selected
+  // point and the map position under the mouse; may be empty.
+  std::function<void(int key, InternalPoint selected, std::optional<InternalPoint> mouse)> directionFindingKey;
+  // Draws on the front map window (the active one, else the topmost map
+  // window); false without any map window.
+  bool DrawOnFrontMap(const std::function<void(Canvas&, const MapView&)>& draw);
   // Program-wide switches.
   bool autoRefresh = false;
   bool deadReckoning = false;

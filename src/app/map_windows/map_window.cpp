@@ -365,6 +365,16 @@ KeyHandling CMapWindow::DoKeyDown(int key) {
     case ']': view_.SetLabelRangeStep(view_.labelRangeStep() - 1); Redraw(); return KeyHandling::Handled;
     case '=': view_.SetLabelRangeStep(0); Redraw(); return KeyHandling::Handled;
     case 'B': DisplayMapBoundaries(); return KeyHandling::Handled;
+    case 'F':
+    case 'S':
+    case 'J':
+      // Direction finding: mark a point, a bearing object toward the mouse, the circle fit.
+      if (system_.directionFindingKey) {
+        const std::optional<InternalPoint> mouse =
+            lastMouse_ ? std::optional<InternalPoint>(PixelToMapPoint(*lastMouse_)) : std::nullopt;
+        system_.directionFindingKey(k, system_.selectedPoint, mouse);
+      }
+      return KeyHandling::Handled;
     case 'D':
       if (StationTable* stations = system_.stations()) {
         if (Canvas* canvas = BeginDrawing("CMapWindow::DoKeyDown", __LINE__)) {

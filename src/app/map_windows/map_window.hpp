@@ -172,6 +172,7 @@ class CMapWindow : public CWindow {
   Point lastClick_;
   MapView panStart_;
   MovingMapState movingMap_;
+  std::optional<Point> lastMouse_;  // the pointer's last position over the window
 };
 
 class CMapWindowSqr : public CMapWindow {

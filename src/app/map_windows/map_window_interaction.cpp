@@ -296,6 +296,7 @@ void CMapWindow::ZoomIntoCatalogueMap(bool smallestAtPoint, Point q) {
 // ---- drags ----
 
 void CMapWindow::DoMouseMoved(std::optional<Point> localPt) {
+  if (localPt) lastMouse_ = *localPt;  // the direction-finding "S" key aims at it
   if (!localPt) {
     CWindow::DoMouseMoved(localPt);
     return;

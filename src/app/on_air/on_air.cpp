@@ -76,6 +76,7 @@ void OnAir::SettingsChanged() {
 TransmitContext& OnAir::Fresh() {
   SettingsChanged();
   readings_.gps = GpsReportValuesOf(state_.gps);
+  readings_.directionFinding = {state_.directionFinding.lastBearing, state_.directionFinding.lastQuality};
   return context_;
 }
 

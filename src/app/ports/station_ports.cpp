@@ -1,6 +1,7 @@
 #include "app/ports/station_ports.hpp"
 
 #include "app/application_state.hpp"
+#include "app/direction_finding/direction_finding_station.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/ports/port_settings_adapter.hpp"
 #include "app/ports/tnc_link_ini.hpp"
@@ -38,6 +39,9 @@ StationPorts::StationPorts(ApplicationState& state, ReceptionContext& reception,
   SetStartupRoleFlags(table_, state_.settings.weatherStationType);
   readers_.AttachWeatherReader(&weatherStation_);
   commands_.Register(state_.commands);
+  // Direction-finding lines (the finder's port, "%" lines on the VHF TNC)
+  // are read from the own position.
+  readers_.SetDirectionFindingReader([&state](std::string_view line) { ReadOwnDirectionFinding(state, line); });
 }
 
 StationPorts::~StationPorts() {

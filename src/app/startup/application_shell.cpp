@@ -1,5 +1,7 @@
 #include "app/startup/application_shell.hpp"
 
+#include "app/direction_finding/direction_finding_wiring.hpp"
+
 #include "app/application_state.hpp"
 #include "app/logging/weather_history_file.hpp"
 #include "app/logging/history_events.hpp"
@@ -31,6 +33,7 @@ void ApplicationShell::Start(FrameOperations& frame) {
   RegisterListCommands(state_, openers_, startup_.receptionContext());
   RegisterWeatherWindowCommands(state_, openers_);
   RegisterWindowFamilyCommands(state_, openers_);
+  RegisterNmeaDisplay(state_, *this);
   RegisterOwnerCommands(state_, frame, simulation_, startup_.replayTargets(), openers_);
   state_.errors.SetObserver(&errorLogObserver_);
 }
