@@ -103,6 +103,7 @@ void CNmeaDisplayWindow::DrawSentence(Canvas& canvas, const NmeaDisplayShow& sho
   BoxText(canvas, NmeaBox::Sentence, show.sentence);
   if (show.reading.statusCode > 0) {
     const Rect icon = NmeaBoxRect(NmeaBox::StatusIcon);
+    canvas.EraseRect(icon);  // one status at a time
     canvas.DrawIcon(show.reading.statusCode, {.h = icon.left, .v = icon.top}, icon.right - icon.left);
   }
   // 6: the sky plot and the signal bars.
