@@ -7,6 +7,7 @@
 
 #include "maps/map_palette.hpp"
 #include "maps/map_records.hpp"
+#include "maps/station_picture.hpp"
 #include "maps/symbol_icons.hpp"
 
 namespace korvane {
@@ -399,6 +400,30 @@ void DrawStations(Canvas& canvas, const MapView& view, StationTable& stations, c
     DrawOneStation(canvas, view, s, o, WithIcon::Yes, now, ClipEach::No);
   }
   canvas.ClipNone();
+}
+
+void DrawStationsRemembered(Canvas& canvas, const MapView& view, StationTable& stations,
+                            const StationDisplayOptions& o, ClockSeconds now, std::vector<std::uint64_t>& pictures) {
+  pictures.assign(stations.capacity(), 0);
+  PictureCanvas picture(canvas, PictureForwarding::DrawToo);
+  picture.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
+  picture.ClipRect(view.content());
+  for (int i = 0; stations.ValidIndex(i); ++i) {
+    Station& s = stations[i];
+    if (s.status == StationStatus::Free) break;
+    picture.Restart();
+    DrawOneStation(picture, view, s, o, WithIcon::Yes, now, ClipEach::No);
+    if (picture.drewAnything()) pictures[static_cast<std::size_t>(i)] = picture.fingerprint();
+  }
+  picture.ClipNone();
+}
+
+std::uint64_t StationPicture(Canvas& canvas, const MapView& view, Station& station, const StationDisplayOptions& o,
+                             ClockSeconds now) {
+  PictureCanvas picture(canvas, PictureForwarding::MeasureOnly);
+  picture.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
+  DrawOneStation(picture, view, station, o, WithIcon::Yes, now, ClipEach::No);
+  return picture.drewAnything() ? picture.fingerprint() : 0;
 }
 
 std::optional<int> CoverageRadiusMiles(std::string_view phg) {

@@ -164,7 +164,9 @@ void MapSystem::OnMinuteTimer() {
 void MapSystem::DrawStationOnAllMaps(int index, WithIcon icon) {
   if (stations_ == nullptr || !stations_->ValidIndex(index)) return;
   for (CMapWindow* w : MapWindows()) {
-    if (Canvas* canvas = w->BeginDrawing("DrawStationOnAllMaps", __LINE__)) {
+    if (icon == WithIcon::Yes) {
+      w->StationChanged(index);
+    } else if (Canvas* canvas = w->BeginDrawing("DrawStationOnAllMaps", __LINE__)) {
       DrawStation(*canvas, w->view(), (*stations_)[index], w->stationOptions(), icon, Now());
       w->EndDrawing();
     }

@@ -28,6 +28,9 @@ inline constexpr int kMapInfoFieldWidth = 140;
 inline constexpr int kMapInfoRowHeight = 13;
 inline constexpr int kSizeBox = 15;
 inline constexpr int kMapButtonHeight = 20;
+// The selected station's symbol box at the left of the information strip.
+inline constexpr int kMapSymbolBoxSize = 32;
+inline constexpr int kMapSymbolBoxWidth = kMapSymbolBoxSize + 4;
 
 // Button `index` of the strip (top to bottom) whose left edge is at `left`.
 Rect MapButtonRect(int index, int left);
@@ -85,6 +88,11 @@ class CMapWindow : public CWindow {
   void SetStationFilter(StationFilter filter);
   void MarkPosition(std::int32_t x, std::int32_t y, int cycles);
   void SelectStation(int index);
+  // A station's position, symbol or data changed: a station not yet on
+  // this map is drawn at once; one whose picture changed (it moved, turned,
+  // took another symbol or label) has the window marked for the next
+  // redraw pass, so no trace of its old picture stays behind.
+  void StationChanged(int index);
   void DisplayMapBoundaries();
 
   const MapView& view() const { return view_; }
@@ -99,8 +107,13 @@ class CMapWindow : public CWindow {
   int selectedStation() const { return selectedStation_; }
   const std::array<std::string, kMapInfoLines>& infoLines() const { return infoLines_; }
   MapBounds mapBounds() const { return bounds_; }
+  // The information strip below the map, and the symbol box at its left.
+  Rect InformationStripRect() const;
+  Rect SymbolBoxRect() const;
 
  protected:
+  // Clears the strip, then draws the selected station's symbol box and the
+  // six information lines.
   void DrawInformationStrip(Canvas& canvas);
   void DrawMapButtons(Canvas& canvas);
   void ShowMapInformation();
@@ -119,6 +132,8 @@ class CMapWindow : public CWindow {
   MapDrawOptions mapOptions_;
   StationDisplayOptions stationOptions_;
   int selectedStation_ = -1;
+  // What each station looked like when last drawn here (0: not drawn).
+  std::vector<std::uint64_t> pictures_;
   int markerCount_ = 0;
   InternalPoint markerAt_;
   std::array<std::string, kMapInfoLines> infoLines_;
