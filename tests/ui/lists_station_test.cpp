@@ -495,3 +495,45 @@ TEST_F(StationListTest, WhenHeardCellsStackTheirTextsFromTheTop) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Packets from stations already listed change no line set: the periodic
+// pass finds the lines whose station shows something new and draws again.
+TEST_F(StationListTest, ARowWhoseStationChangedIsRedrawnByThePeriodicPass) {
+  Hear("KV7DR>APRS:!4534.67N/12251.90W#Demo hill");
+  Hear("KV7DN-9>APRS:!4524.66N/12250.19W>Commuting");
+  auto list = List(kSubStationList);
+  list->Redraw();
+  RecordingCanvas canvas;
+  list->DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = 400, .right = 600});
+  const int drawn = effects.invalidations;
+  EXPECT_FALSE(list->RefreshChangedLines()) << "nothing changed since the draw";
+  EXPECT_EQ(effects.invalidations, drawn);
+
+  Hear("KV7DN-9>APRS:!4524.70N/12250.00W>Commuting", 61);
+  EXPECT_TRUE(list->RefreshChangedLines()) << "the packet count and time of KV7DN-9 changed";
+  EXPECT_GT(effects.invalidations, drawn);
+  RecordingCanvas again;
+  list->DoUpdate(again, Rect{.top = 0, .left = 0, .bottom = 400, .right = 600});
+  EXPECT_TRUE(again.HasText("   2")) << "the new packet count is drawn";
+  EXPECT_FALSE(list->RefreshChangedLines());
+}
+
+TEST_F(StationListTest, ANewStationIsListedAtTheNextRedrawPass) {
+  WindowEnvironment& windows = env;
+  services.reception = &rig.state;
+  Hear("KV7DR>APRS:!4534.67N/12251.90W#Demo hill");
+  CWindow* window = OpenStationList(services, kSubStationList);
+  ASSERT_NE(window, nullptr);
+  auto* list = static_cast<StationListWindow*>(window);
+  ASSERT_EQ(list->view()->lines().lineCount(), 1);
+  Hear("KV7DK>APRS:!4526.77N/12224.68WaAmbulance base");
+  NoticeStationListRefresh(services, kSubStationList);  // as the station table notices
+  windows.registry.RedrawPass();
+  EXPECT_EQ(list->view()->lines().lineCount(), 2);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -67,6 +67,8 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   const int right = port.right + hOffset_;
   DrawColumnTitles(canvas, headerHeight_ - kColumnTitleRowHeight, right);
   const int bodyBottom = port.bottom - kListBottomRuleAbove;
+  drawnFingerprints_.clear();
+  drawnTopLine_ = lines_.topLine();
   for (int i = 0; i < lines_.visibleLines(); ++i) {
     const std::int32_t index = lines_.topLine() + i;
     if (index >= lines_.lineCount()) break;
@@ -75,6 +77,7 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
     ListLine& line = lines_.line(index);
     canvas.ForeColour(static_cast<int>(TextColour::Black));
     DrawLine(canvas, line.record, line.subRecord, band, DrawPurpose::Screen);
+    drawnFingerprints_.push_back(LineFingerprint(line.record, line.subRecord));
     line.changed = false;
     if (line.selected) canvas.InvertRect(band);
   }
@@ -89,6 +92,26 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   canvas.MoveTo(port.left, bodyBottom);
   canvas.LineTo(port.right, bodyBottom);
   SyncScrollBars();
+}
+
+bool ListView::RefreshChangedLines() {
+  bool changed = drawnTopLine_ != lines_.topLine();
+  for (std::size_t i = 0; !changed && i < drawnFingerprints_.size(); ++i) {
+    const std::int32_t index = drawnTopLine_ + static_cast<std::int32_t>(i);
+    if (index >= lines_.lineCount()) {
+      changed = true;
+      break;
+    }
+    const ListLine& line = lines_.line(index);
+    changed = line.changed || LineFingerprint(line.record, line.subRecord) != drawnFingerprints_[i];
+  }
+  // Lines that came into the visible part since the last draw.
+  if (!changed) {
+    const std::int32_t shown = std::min<std::int32_t>(lines_.visibleLines(), lines_.lineCount() - lines_.topLine());
+    changed = static_cast<std::int32_t>(drawnFingerprints_.size()) < std::max<std::int32_t>(shown, 0);
+  }
+  if (changed) effects_.InvalidateAll();
+  return changed;
 }
 
 void ListView::SyncScrollBars() {

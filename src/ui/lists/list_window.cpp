@@ -118,6 +118,10 @@ void CListWindow::Redraw() {
   }
 }
 
+void CListWindow::Periodic() {
+  if (view_) view_->RefreshChangedLines();
+}
+
 void CListWindow::Find() {
   if (!view_) return;
   if (!view_->findable()) {

@@ -40,6 +40,7 @@ class CListWindow : public CWindow, public ListEffects {
   void DoMouseUp() override;
   void Resize(int width, int height) override;
   void Redraw() override;
+  void Periodic() override;
   void Find() override;
   int FindFrom(std::string_view text, int start) override;
   int FindAgain() override;

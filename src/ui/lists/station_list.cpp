@@ -240,6 +240,24 @@ std::vector<std::string> StationListView::ColumnTexts(const Station& s) const {
   return texts;
 }
 
+std::uint64_t StationListView::LineFingerprint(std::int32_t record, std::int32_t) {
+  const Station* s = StationAt(record);
+  if (s == nullptr) return 0;
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](unsigned char byte) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  };
+  for (const std::string& text : ColumnTexts(*s)) {
+    for (char c : text) mix(static_cast<unsigned char>(c));
+    mix(0);
+  }
+  mix(static_cast<unsigned char>(s->symbolTable));
+  mix(static_cast<unsigned char>(s->symbolCode));
+  mix(static_cast<unsigned char>(s->badgeCode));
+  return hash;
+}
+
 void StationListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t, const Rect& band, DrawPurpose) {
   const Station* s = StationAt(record);
   if (s == nullptr) return;

@@ -79,6 +79,8 @@ class StationListView : public ListView {
   void SortBy(int column) override;
   std::int32_t FindFrom(std::string_view text, std::int32_t start) override;
   int LineHeightFor(const FontMetrics& m) const override;
+  // The line's cell texts and its symbol and badge.
+  std::uint64_t LineFingerprint(std::int32_t record, std::int32_t sub) override;
 
   // The texts of the columns of a line, one per column (the Type column is
   // the symbol icon and gives an empty text).
