@@ -54,6 +54,7 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   canvas.TextFace(fontFace_);
   const int lineHeight = std::max(LineHeightFor(canvas.GetFontMetrics()), 1);
   lines_.SetLayout((port.height() - headerHeight_ - kListBottomReserve) / lineHeight, lineHeight);
+  LayoutChanged();
 
   if (headerHeight_ > 0) {
     const Rect strip{.top = port.top,

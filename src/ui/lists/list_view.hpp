@@ -91,6 +91,8 @@ class ListView {
   // A fingerprint of what a line shows today (0: the list does not tell),
   // so that a line whose record changed is drawn again without a rebuild.
   virtual std::uint64_t LineFingerprint(std::int32_t /*record*/, std::int32_t /*subRecord*/) { return 0; }
+  // Called by every draw after the visible lines are known.
+  virtual void LayoutChanged() {}
   // The line height for the font's metrics: ascent + descent + leading + 3.
   virtual int LineHeightFor(const FontMetrics& m) const { return m.ascent + m.descent + m.leading + 3; }
 
