@@ -24,6 +24,7 @@
 #include "app/startup/startup_routine.hpp"
 #include "qt/qt_text.hpp"
 #include "qt/window_host_system.hpp"
+#include "ui/window_placement.hpp"
 
 namespace korvane {
 
@@ -246,7 +247,9 @@ void MainFrame::StartTimers() {
 }
 
 void MainFrame::TileWindows() { mdi_->tileSubWindows(); }
-void MainFrame::CascadeWindows() { mdi_->cascadeSubWindows(); }
+// The windows keep a usable size: the cascade is the window framework's own,
+// not the MDI area's (which shrinks every window to its smallest size).
+void MainFrame::CascadeWindows() { korvane::CascadeWindows(state_.windows); }
 
 void MainFrame::ArrangeIcons() {
   // Minimised windows in a row along the bottom of the document area.

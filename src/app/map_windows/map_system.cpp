@@ -1,5 +1,7 @@
 #include "app/map_windows/map_system.hpp"
 
+#include <algorithm>
+
 #include "app/menu/command_ids.hpp"
 #include "platform/text_file.hpp"
 #include "app/map_windows/map_list_window.hpp"
@@ -49,6 +51,32 @@ CMapWindow* MapSystem::FrontMapWindow() const {
     if (auto* map = dynamic_cast<CMapWindow*>(active)) return map;
   }
   return nullptr;
+}
+
+CMapWindow* MapSystem::MenuMapWindow() const {
+  if (CMapWindow* front = FrontMapWindow()) {
+    lastActiveMap_ = front;
+    return front;
+  }
+  const std::vector<CMapWindow*> windows = MapWindows();
+  if (lastActiveMap_ != nullptr && std::find(windows.begin(), windows.end(), lastActiveMap_) != windows.end()) {
+    return lastActiveMap_;
+  }
+  return windows.empty() ? nullptr : windows.back();
+}
+
+std::string MapSystem::DistinctMapTitle(const std::string& title, const CWindow& self) const {
+  const auto taken = [&](const std::string& candidate) {
+    for (const CMapWindow* w : MapWindows()) {
+      if (w != &self && w->title() == candidate) return true;
+    }
+    return false;
+  };
+  if (!taken(title)) return title;
+  for (int n = 2;; ++n) {
+    std::string candidate = title + " (" + std::to_string(n) + ")";
+    if (!taken(candidate)) return candidate;
+  }
 }
 
 std::unique_ptr<CMapWindowSqr> MapSystem::MakeMapWindow(std::optional<int> entry) {
@@ -221,7 +249,7 @@ void MapSystem::ToggleOnWindows(const std::function<bool&(CMapWindow&)>& option)
       option(*w) = !option(*w);
       w->Redraw();
     }
-  } else if (CMapWindow* front = FrontMapWindow()) {
+  } else if (CMapWindow* front = MenuMapWindow()) {
     option(*front) = !option(*front);
     front->Redraw();
   }
@@ -272,7 +300,7 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
     table.Register(s.command, {[this, field](const CommandInvocation&) { ToggleOnWindows(field); },
                                {},
                                [this, field] {
-                                 CMapWindow* front = FrontMapWindow();
+                                 CMapWindow* front = MenuMapWindow();
                                  return front != nullptr && field(*front);
                                }});
   }
@@ -297,7 +325,7 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
   for (const Filter& f : filters) {
     const StationFilter filter = f.filter;
     table.Register(f.command, {[this, filter](const CommandInvocation& c) {
-                                 CMapWindow* front = FrontMapWindow();
+                                 CMapWindow* front = MenuMapWindow();
                                  if (front == nullptr) return;
                                  ChooseStationFilter(front->stationOptions(), filter);
                                  const StationDisplayOptions chosen = front->stationOptions();
@@ -317,7 +345,7 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
                                },
                                {},
                                [this, filter] {
-                                 CMapWindow* front = FrontMapWindow();
+                                 CMapWindow* front = MenuMapWindow();
                                  return front != nullptr && FilterItemChecked(front->stationOptions(), filter);
                                }});
   }

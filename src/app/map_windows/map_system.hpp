@@ -87,6 +87,16 @@ class MapSystem : public MapReadEffects {
 
   std::vector<CMapWindow*> MapWindows() const;
   CMapWindow* FrontMapWindow() const;
+  // The map window the Display menu shows and changes: the front one, else
+  // the map window last in front, else the newest map window.
+  CMapWindow* MenuMapWindow() const;
+  void NoteActiveMapWindow(CMapWindow& window) { lastActiveMap_ = &window; }
+  void ForgetMapWindow(const CMapWindow& window) {
+    if (lastActiveMap_ == &window) lastActiveMap_ = nullptr;
+  }
+  // `title`, or "title (2)", "title (3)", ... when another map window
+  // already carries it, so that the Windows menu tells them apart.
+  std::string DistinctMapTitle(const std::string& title, const CWindow& self) const;
 
   // Redraws.
   void RedrawAll();
@@ -124,6 +134,7 @@ class MapSystem : public MapReadEffects {
   ListServices ownLists_{environment_};
   MapCatalogue& catalogue_;
   int minuteTimers_ = 0;
+  mutable CMapWindow* lastActiveMap_ = nullptr;  // the map window last seen in front
   bool homeFileRead_ = false;
   std::optional<HomeView> homeView_;
 };

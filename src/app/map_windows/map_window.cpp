@@ -44,7 +44,8 @@ Rect MapButtonRect(int index, int left) {
 }
 
 CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode subKind)
-    : CWindow(system.environment(), title, kKindMap, subKind, kDefaultMapWidth, kDefaultMapHeight),
+    : CWindow(system.environment(), title, kKindMap, subKind, kDefaultMapWidth, kDefaultMapHeight, {},
+              WindowCascade::On),
       system_(system),
       mapOptions_(system.mapDefaults),
       stationOptions_(system.stationDefaults),
@@ -56,7 +57,12 @@ CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode s
   buttonBar_ = false;  // AddButton turns it on
 }
 
-CMapWindow::~CMapWindow() = default;
+CMapWindow::~CMapWindow() { system_.ForgetMapWindow(*this); }
+
+void CMapWindow::DoActivate() {
+  CWindow::DoActivate();
+  system_.NoteActiveMapWindow(*this);
+}
 
 void CMapWindow::CreateButtons() {
   static const char* const kHelp[kMapButtonCount] = {"Home Map View", "Zoom in", "Zoom out",
@@ -125,7 +131,7 @@ bool CMapWindow::ReadMapFileIntoWindow(const MapInfo* info, RedrawAfterLoad redr
   bounds_ = {info_.west, info_.east, info_.north, info_.south};
   korvane::ResetView(view_, bounds_, system_.selectedPoint, true);
   ShowMapInformation();
-  SetTitle(info_.mapName);
+  SetTitle(system_.DistinctMapTitle(info_.mapName, *this));
   RecomputeView();
   if (redraw == RedrawAfterLoad::Yes) Redraw();
   return true;

@@ -44,6 +44,7 @@ class CMapWindow : public CWindow {
   ~CMapWindow() override;
 
   // ---- CWindow slots ----
+  void DoActivate() override;
   void DoUpdate(Canvas& canvas, const Rect& area) override;
   KeyHandling DoKeyDown(int key) override;
   void DoContentClick(Point p) override;
