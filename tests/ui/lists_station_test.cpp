@@ -1,6 +1,7 @@
 // The station lists over a small station table filled through the intake.
 #include <gtest/gtest.h>
 
+#include "core/coordinates.hpp"
 #include "core/line_intake.hpp"
 #include "support/core_fakes.hpp"
 #include "support/fake_window_system.hpp"
@@ -25,6 +26,8 @@ class StationListTest : public ::testing::Test {
     services.reception = &rig.state;
     services.receptionEffects = &rig.effects;
     services.clock = &rig.clock;
+    // The own position is set (distances are shown only then).
+    rig.state.settings.ownPosition = {XFromLongitude(-72.0), YFromLatitude(42.0)};
   }
   int Hear(std::string_view line, std::uint32_t advance = 1) {
     rig.clock.Advance(advance);
@@ -134,6 +137,19 @@ TEST_F(StationListTest, PositionListDistanceSortPutsStationsWithPositionFirst) {
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NEA", "K1FAR", "K1NON"}));
   list->SortBy(5);  // latitude value, least: north first (a station without position has 0)
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NON", "K1FAR", "K1NEA"}));
+}
+
+TEST_F(StationListTest, NoDistanceIsShownWhileTheOwnPositionIsUnset) {
+  const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W-");
+  const int j = Hear("K1NOP>APRS:>status only");
+  S(i).distance = 3400;
+  rig.state.settings.ownPosition = {};
+  auto list = List(kSubPositionList);
+  EXPECT_EQ(list->ColumnTexts(S(i))[8], "");
+  rig.state.settings.ownPosition = {XFromLongitude(-73.1), YFromLatitude(41.0)};
+  S(i).distance = 5;
+  EXPECT_EQ(list->ColumnTexts(S(i))[8], "5");
+  EXPECT_EQ(list->ColumnTexts(S(j))[8], "") << "a station without a position has no distance";
 }
 
 TEST_F(StationListTest, MetricUnitsShowMilesTimesEightFifths) {

@@ -225,6 +225,10 @@ StationCellContext StationListView::CellContext() const {
   StationCellContext context;
   context.metric = services_.settings.metricUnits ? MetricUnits::Yes : MetricUnits::No;
   context.weatherOnlyMode = services_.settings.weatherOnlyMode;
+  if (HasTableAndStations()) {
+    const InternalPoint own = services_.reception->settings.ownPosition;
+    context.ownPositionKnown = own.x != 0 || own.y != 0;
+  }
   const int target = services_.actions != nullptr ? services_.actions->navigationTarget() : -1;
   if (HasTableAndStations() && services_.reception->stations.ValidIndex(target)) {
     context.navigationTarget = &services_.reception->stations[target];

@@ -177,7 +177,9 @@ std::string StationCellText(StationCell cell, const Station& s, const StationCel
     case C::Longitude: return pos ? ShownLongitudeText(s.longitude) : "";
     case C::Utm: return pos ? UtmText(s.longitude, s.latitude) : "";
     case C::Altitude: return ListText("%5ld", static_cast<long>(s.altitude));
-    case C::Distance: return ListText("%ld", static_cast<long>(ShownDistance(s.distance, context.metric)));
+    case C::Distance:
+      if (!context.ownPositionKnown || !s.hasPosition()) return {};
+      return ListText("%ld", static_cast<long>(ShownDistance(s.distance, context.metric)));
     case C::Phg: return s.phg.size() == 4 ? s.phg.str() : "";
     case C::Ambiguity: return s.ambiguity > 0 ? ListText("%2d", s.ambiguity) : "";
     case C::HeardTexts: return s.positionText.str();
