@@ -10,10 +10,12 @@
 
 #include "app/application_state.hpp"
 #include "app/menu/command_ids.hpp"
+#include "app/settings/settings_dialog_model.hpp"
 #include "app/program_folder_setup.hpp"
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/program_icon.hpp"
 #include "qt/qt_text.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
@@ -22,6 +24,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
+  QApplication::setWindowIcon(korvane::ProgramIcon());
 
   std::vector<std::string> arguments(argv, argv + argc);
   const std::string folder =
@@ -46,6 +49,12 @@ int main(int argc, char* argv[]) {
   state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
   wiring.AttachMaps(maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
+  if (shell.ShouldAskForStation()) {
+    // First start: the station's call sign and position, after the About box.
+    frame.AfterAboutBox([&state] {
+      state.commands.Dispatch(korvane::SettingsDialogCommand(korvane::SettingsDialogKind::Station));
+    });
+  }
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
     QTimer::singleShot(0, &frame, [&state, &frame] {

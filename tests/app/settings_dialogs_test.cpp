@@ -153,6 +153,21 @@ TEST_F(SettingsDialogTest, StationOutsideNorthAmericaIsCheckedHoweverItClosed) {
   EXPECT_EQ(alert->second, "Please verify that this is correct.");
 }
 
+// The first start opens the Station dialog; it says why it is there while
+// the call sign or the position is missing.
+TEST_F(SettingsDialogTest, StationDialogSaysACallAndPositionAreNeededToTransmit) {
+  const auto fresh = Open(SettingsDialogKind::Station);
+  ASSERT_NE(fresh->FindItem("transmitNote"), nullptr);
+  EXPECT_EQ(fresh->FindItem("transmitNote")->kind, DialogItemKind::Label);
+  EXPECT_NE(fresh->Value("transmitNote").find("call sign and position to transmit"), std::string::npos);
+  live.callSign = "K1ABC";
+  EXPECT_NE(Open(SettingsDialogKind::Station)->Value("transmitNote"), "") << "the position is still missing";
+  live.ownLatitude = AngleSetting{42, 30, 0, 0, 'N'};
+  live.ownLongitude = AngleSetting{71, 15, 0, 0, 'W'};
+  RecomputeOwnPosition(live);
+  EXPECT_EQ(Open(SettingsDialogKind::Station)->Value("transmitNote"), "");
+}
+
 TEST_F(SettingsDialogTest, StationDefaultAndRevert) {
   live.stationSymbol = 'Z';
   live.phgPower = 25;
