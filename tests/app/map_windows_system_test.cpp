@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/menu/menu_command_table.hpp"
 #include "core/coordinates.hpp"
 #include "ui/window_kinds.hpp"
+#include "ui/program_error.hpp"
 #include "ui/window_locations.hpp"
 
 namespace korvane {
@@ -142,6 +144,33 @@ TEST_F(MapWindowTest, DisplayChecksFollowTheLastMapWindowWhileAListIsInFront) {
   EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(true));
   table.Dispatch(kCmdMapLabels);
   EXPECT_TRUE(map->mapOptions().mapLabels) << "the switch acts on the map it shows";
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+class RecordingErrorLog final : public ErrorLogSink {
+ public:
+  void AddErrorEntry(ErrorSeverity, std::string_view message, std::string_view source,
+                     std::string_view detail) override {
+    entries.push_back(std::string(message) + " | " + std::string(source) + " | " + std::string(detail));
+  }
+  std::vector<std::string> entries;
+};
+
+TEST_F(MapWindowTest, AFileInMapsThatIsNoMapIsNamedInTheErrorLog) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  std::ofstream(root_ / "Maps" / "junk.map") << "junk\n";
+  RecordingErrorLog log;
+  environment.errorLog = &log;
+  MapSystem& maps = CataloguedMaps();
+  ASSERT_EQ(maps.catalogue().maps.size(), 1u);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Not a map file: junk.map | BuildMapArray | its first lines are "
+                                                   "not a text map header (latitude, longitude, scale, centre)"}));
+  environment.errorLog = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/menu/command_ids.hpp"
 #include "platform/text_file.hpp"
+#include "ui/program_error.hpp"
 #include "app/map_windows/map_list_window.hpp"
 #include "app/map_windows/map_window.hpp"
 #include "ui/window_kinds.hpp"
@@ -21,6 +22,12 @@ MapSystem::MapSystem(WindowEnvironment& environment, const ProgramFolder& folder
 
 int MapSystem::BuildCatalogue() {
   return BuildMapArray(folder_.HostPath(":Maps"), catalogue_, *this);
+}
+
+void MapSystem::NotAMap(std::string_view fileName, std::string_view reason) {
+  if (environment_.errorLog == nullptr) return;
+  environment_.errorLog->AddErrorEntry(ErrorSeverity::Error, "Not a map file: " + std::string(fileName),
+                                       "BuildMapArray", reason);
 }
 
 std::vector<DynamicMenuItem> MapSystem::MenuItems() const {

@@ -119,6 +119,8 @@ class MapSystem : public MapReadEffects {
   void Alert(std::string_view text) override { environment_.alerts.Show(text); }
   void Beep() override { environment_.Beep(); }
   void SetBusyCursor(bool) override {}
+  // A file of the Maps folder that is not a map: an error log entry.
+  void NotAMap(std::string_view fileName, std::string_view reason) override;
 
   WindowEnvironment& environment() const { return environment_; }
 
