@@ -68,7 +68,8 @@ TEST_F(StationListTest, MembersHaveTheirTitlesAndColumns) {
   EXPECT_STREQ(stal->title, "Station List");
   EXPECT_EQ(stal->menuItem, 8206);
   auto list = List(kSubStationList);
-  EXPECT_EQ(list->columns().edges(), (std::vector<int>{8, 53, 128, 193, 233, 278, 398, 518}));
+  // Wide enough for a nine-character call with SSID and for the flags' title.
+  EXPECT_EQ(list->columns().edges(), (std::vector<int>{8, 53, 133, 225, 265, 310, 430, 550}));
   EXPECT_EQ(list->saveName(), "Stations.LOG");
   EXPECT_EQ(List(kSubPositionList)->saveName(), "Position List.TXT");
   EXPECT_EQ(List(kSubRdfList)->saveName(), "RDF.LOG");
@@ -137,6 +138,26 @@ TEST_F(StationListTest, PositionListDistanceSortPutsStationsWithPositionFirst) {
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NEA", "K1FAR", "K1NON"}));
   list->SortBy(5);  // latitude value, least: north first (a station without position has 0)
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NON", "K1FAR", "K1NEA"}));
+}
+
+// A long call stops at its column's edge instead of running into the next.
+TEST_F(StationListTest, EveryCellIsClippedToItsColumn) {
+  const int i = Hear("WA7ABC-15>APRS:>a status that is much longer than its column is wide");
+  auto list = List(kSubStationList);
+  list->Redraw();
+  RecordingCanvas canvas;
+  list->DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = 300, .right = 600});
+  ASSERT_FALSE(canvas.texts.empty());
+  bool sawCall = false;
+  for (std::size_t k = 0; k < canvas.texts.size(); ++k) {
+    if (canvas.texts[k].text != S(i).callsign.str()) continue;
+    sawCall = true;
+    ASSERT_TRUE(canvas.textClips[k].has_value()) << "the call is drawn clipped";
+    EXPECT_EQ(canvas.textClips[k]->left, list->columns().edge(1));
+    EXPECT_EQ(canvas.textClips[k]->right, list->columns().edge(2));
+  }
+  EXPECT_TRUE(sawCall);
+  EXPECT_FALSE(canvas.clip.has_value()) << "the clip is taken off after the line";
 }
 
 TEST_F(StationListTest, NoDistanceIsShownWhileTheOwnPositionIsUnset) {
