@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/shown_units.hpp"
 #include "maps/map_palette.hpp"
 #include "maps/map_records.hpp"
 #include "maps/station_picture.hpp"
@@ -118,21 +119,27 @@ void DrawWeatherLabels(Canvas& canvas, const Station& s, Point p, const StationD
     default: break;
   }
   char text[48];
+  const MetricUnits metric = o.metricUnits ? MetricUnits::Yes : MetricUnits::No;
   if (o.wxTemperature) {
-    std::snprintf(text, sizeof text, "%d F", s.temperature);
+    std::snprintf(text, sizeof text, "%d %s", ShownTemperature(s.temperature, metric), TemperatureUnit(metric));
     values.emplace_back(text);
   }
   if (o.wxWind) {
-    std::snprintf(text, sizeof text, "%d / %d mph", s.windSpeed, s.windGust);
+    std::snprintf(text, sizeof text, "%d / %d %s", ShownSpeed(s.windSpeed, metric), ShownSpeed(s.windGust, metric),
+                  SpeedUnit(metric));
     values.emplace_back(text);
   }
   if (o.wxRain) {
     const int rain = s.rain[0];
-    std::snprintf(text, sizeof text, "%d.%1d in", rain / 100, std::abs(rain % 100) / 10);
+    if (metric == MetricUnits::Yes) {
+      std::snprintf(text, sizeof text, "%s mm", ShownRainText(rain, metric).c_str());
+    } else {
+      std::snprintf(text, sizeof text, "%d.%1d in", rain / 100, std::abs(rain % 100) / 10);
+    }
     values.emplace_back(text);
   }
   if (o.wxPressure) {
-    std::snprintf(text, sizeof text, "%d mb", s.pressure / 10);
+    std::snprintf(text, sizeof text, "%d %s", s.pressure / 10, PressureUnit(metric));
     values.emplace_back(text);
   }
   if (o.wxHumidity) {

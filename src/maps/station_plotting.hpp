@@ -54,6 +54,7 @@ struct StationDisplayOptions {
   bool whiteText = false;
   bool colouredBackground = false;
   bool opaqueText = false;
+  bool metricUnits = false;  // weather values in C, km/h, mm and hPa
 };
 
 // SetStationFilter: All turns every switch on; the others turn all off and

@@ -207,6 +207,19 @@ TEST_F(HistoryTest, StationHeaderShowsMotionOrWind) {
   EXPECT_FALSE(has(w, "Course"));
 }
 
+TEST_F(HistoryTest, StationHeaderFollowsMetricUnits) {
+  Hear("K1WX>APRS:!4100.00N/07300.00W_180/010g015t068r001p002P003h50b10130");
+  services.settings.metricUnits = true;
+  StationInfoView view(FindStation(rig.state.stations, "K1WX"), "x", effects, services);
+  std::vector<std::string> texts;
+  for (const auto& t : view.HeaderTexts(0, 0)) texts.push_back(t.text);
+  const auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  EXPECT_TRUE(has("Wind Speed    16 km/h")) << ::testing::PrintToString(texts);
+  EXPECT_TRUE(has("Temp          20 C"));
+  EXPECT_TRUE(has("Bar Press   1013 hPa"));
+  EXPECT_TRUE(has("Rainfall     0.3 mm"));
+}
+
 TEST_F(HistoryTest, CreateStationInfoWindowChecksTheIndex) {
   Hear("K1AAA>APRS:>x");
   EXPECT_EQ(CreateStationInfoWindow(services, 99), nullptr);

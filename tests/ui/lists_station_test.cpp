@@ -173,6 +173,28 @@ TEST_F(StationListTest, NoDistanceIsShownWhileTheOwnPositionIsUnset) {
   EXPECT_EQ(list->ColumnTexts(S(j))[8], "") << "a station without a position has no distance";
 }
 
+// Metric units apply to every value of the Weather List, not distances only.
+TEST_F(StationListTest, MetricUnitsConvertEveryWeatherValue) {
+  const int i = Hear("KV7DW>APRS:!4530.00N/12240.00W_090/010g020t077r123p050h55b10132");
+  ASSERT_NE(S(i).weatherTime, 0u);
+  ASSERT_EQ(S(i).temperature, 77);
+  auto list = List(kSubWeatherList);
+  const auto imperial = list->ColumnTexts(S(i));
+  services.settings.metricUnits = true;
+  const auto metric = list->ColumnTexts(S(i));
+  // Temp, rRain, pRain, Humid, Pres, Wind, Gust.
+  EXPECT_EQ(imperial[3].substr(0, 4), "  77");
+  EXPECT_EQ(metric[3].substr(0, 4), "  25");
+  EXPECT_EQ(imperial[4], " 1.23");
+  EXPECT_EQ(metric[4], " 31.2");
+  EXPECT_EQ(metric[6], imperial[6]) << "humidity has no unit";
+  EXPECT_EQ(metric[7], imperial[7]) << "millibars are hectopascals";
+  EXPECT_EQ(imperial[8], "  10");
+  EXPECT_EQ(metric[8], "  16");
+  EXPECT_EQ(metric[9], "  32");
+  EXPECT_EQ(S(i).temperature, 77) << "the stored value stays in the program's units";
+}
+
 TEST_F(StationListTest, MetricUnitsShowMilesTimesEightFifths) {
   const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W-");
   S(i).distance = 100;

@@ -66,6 +66,9 @@ class MapSystem : public MapReadEffects {
   std::function<void(int)> openStationInfo;
   // Program-wide switches.
   bool autoRefresh = false;
+  // Whether values are shown in metric units (the settings'); may be empty.
+  std::function<bool()> metricUnits;
+  bool UsesMetricUnits() const { return metricUnits && metricUnits(); }
   bool deadReckoning = false;
   // Shared by all map windows: the last clicked or found position.
   InternalPoint selectedPoint;

@@ -209,6 +209,7 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   DrawMap(canvas);
   canvas.ClipNone();
   // 3: the stations.
+  stationOptions_.metricUnits = system_.UsesMetricUnits();
   if (StationTable* stations = system_.stations()) {
     DrawStationsRemembered(canvas, view_, *stations, stationOptions_, system_.Now(), pictures_);
   } else {
@@ -481,6 +482,7 @@ void CMapWindow::StationChanged(int index) {
     return;
   }
   Station& s = (*stations)[index];
+  stationOptions_.metricUnits = system_.UsesMetricUnits();
   const std::uint64_t now = StationPicture(*canvas, view_, s, stationOptions_, system_.Now());
   const std::size_t slot = static_cast<std::size_t>(index);
   if (pictures_.size() < stations->capacity()) pictures_.resize(stations->capacity(), 0);

@@ -32,6 +32,7 @@ void TakeOptions(const SettingsRecord& s, MapDrawOptions& m, StationDisplayOptio
   o.whiteText = s.mapTextWhite != 0;
   o.colouredBackground = s.mapBackgroundSet != 0;
   o.opaqueText = s.mapTextOpaque != 0;
+  o.metricUnits = s.metricUnits != 0;
   if (!o.allStations && !o.movementAlarm && !o.flaggedOnly && !o.trackedOnly && !o.weatherOnly) {
     o.allStations = true;  // a record without any filter would show nothing
   }
@@ -88,6 +89,7 @@ std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConf
     }
   };
   m->openStationInfo = [&state](int index) { CreateStationInfoWindow(state.lists, index); };
+  m->metricUnits = [&state] { return state.settings.metricUnits != 0; };
   m->RegisterCommands(state.commands);
   return maps;
 }

@@ -138,18 +138,27 @@ std::vector<StationInfoView::HeaderText> StationInfoView::HeaderTexts(int left, 
   // The motion, weather, direction-finding and PHG columns start level.
   const int columnTop = y;
   const bool weather = s.hasWeather != 0 || s.weatherTime != 0;
+  // With metric units every value is converted and carries its unit.
+  const MetricUnits metric = services_.settings.metricUnits ? MetricUnits::Yes : MetricUnits::No;
+  const bool withUnits = metric == MetricUnits::Yes;
+  const auto unit = [withUnits](const char* name) { return withUnits ? std::string(" ") + name : std::string(); };
   if (s.speed != 0) {
     next(Text("Course    %6d%c", s.course, ' '));
-    next(Text("Speed     %6d", s.speed));
+    next(Text("Speed     %6d", ShownSpeed(s.speed, metric)) + unit(SpeedUnit(metric)));
   } else if (weather) {
     next(Text("Wind Brg  %6d%c", s.windDirection, ' '));
-    next(Text("Wind Speed%6d", s.windSpeed));
+    next(Text("Wind Speed%6d", ShownSpeed(s.windSpeed, metric)) + unit(SpeedUnit(metric)));
   }
-  if (s.pressure != 0) next(Text("Bar Press %6d", s.pressure / 10));
+  if (s.pressure != 0) next(Text("Bar Press %6d", s.pressure / 10) + unit(PressureUnit(metric)));
   if (s.altitude != 0) next(Text("Altitude  %6ld", static_cast<long>(s.altitude)));
   const bool weatherSymbol = s.symbolCode == '_' || s.badgeCode == '_';
-  if (weather || s.temperature != 0 || weatherSymbol) next(Text("Temp      %6d", s.temperature));
-  if (weather || s.temperature != 0 || weatherSymbol || s.rain[1] != 0) next(Text("Rainfall  %6d", s.rain[0]));
+  if (weather || s.temperature != 0 || weatherSymbol) {
+    next(Text("Temp      %6d", ShownTemperature(s.temperature, metric)) + unit(TemperatureUnit(metric)));
+  }
+  if (weather || s.temperature != 0 || weatherSymbol || s.rain[1] != 0) {
+    next(withUnits ? Text("Rainfall  %6s", ShownRainText(s.rain[0], metric).c_str()) + unit(RainUnit(metric))
+                   : Text("Rainfall  %6d", s.rain[0]));
+  }
   int lowest = y;
   if (s.symbolCode == '\\' || s.dfQuality != 0) {
     line(first + 130, columnTop + kStationInfoTextRow, Text("Bearing  %03d", s.dfBearing));

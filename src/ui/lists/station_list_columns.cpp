@@ -193,13 +193,14 @@ std::string StationCellText(StationCell cell, const Station& s, const StationCel
     // The Mic-E message, then the status text (the raw field is binary).
     case C::MicEStatus: return std::string(MicEStatusName(s.micEStatus)) + " " + s.statusText.str();
     case C::WeatherTime: return ListDayTimeText(s.weatherTime);
-    case C::Temperature: return ListText("%4d %c", s.temperature, Shown(s.temperatureTrend));
-    case C::RainHour: return ListText("%2d.%02d", s.rain[0] / 100, s.rain[0] % 100);
-    case C::Rain24: return ListText("%2d.%02d", s.rain[1] / 100, s.rain[1] % 100);
+    case C::Temperature:
+      return ListText("%4d %c", ShownTemperature(s.temperature, context.metric), Shown(s.temperatureTrend));
+    case C::RainHour: return ListText("%5s", ShownRainText(s.rain[0], context.metric).c_str());
+    case C::Rain24: return ListText("%5s", ShownRainText(s.rain[1], context.metric).c_str());
     case C::Humidity: return ListText("%4d", s.humidity);
     case C::WeatherPressure: return ListText("%4d %c", s.pressure / 10, Shown(s.pressureTrend));
-    case C::WindSpeed: return ListText("%4d", s.windSpeed);
-    case C::WindGust: return ListText("%4d", s.windGust);
+    case C::WindSpeed: return ListText("%4d", ShownSpeed(s.windSpeed, context.metric));
+    case C::WindGust: return ListText("%4d", ShownSpeed(s.windGust, context.metric));
     case C::WindDirection: return ListText("%4d", s.windDirection);
     case C::WeatherAlarms:
     case C::AlarmCount: return ListText("%4d", s.weatherAlarmCount);
