@@ -2,6 +2,7 @@
 
 #include "maps/symbol_icons.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/program_icons.hpp"
 
 #include <QFontMetrics>
 #include <QPolygon>
@@ -152,6 +153,8 @@ void QtCanvas::DrawIcon(int number, Point at, int size) {
     DrawBalloonPeak(*this, corner);
     return;
   }
+  // The badges, port marks and list buttons: their own pictures.
+  if (DrawProgramIcon(*this, number, at, size)) return;
   // Any other icon is a framed square with its number.
   const QRect box(at.h, at.v, size, size);
   painter_.setBrush(Qt::NoBrush);

@@ -8,6 +8,7 @@
 #include "maps/symbol_icons.hpp"
 #include "platform/date_text.hpp"
 #include "ui/lists/station_list_format.hpp"
+#include "ui/program_icons.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -199,12 +200,12 @@ void StationInfoView::DrawHeaderStrip(Canvas& canvas, const Rect& strip) {
   // The symbol as the maps draw it, centred in the 32-pixel square.
   DrawSymbolIcon(canvas, s.symbolTable, s.symbolCode, Point{strip.left + 5 + 8, strip.top + 5 + 8});
   canvas.ForeColour(static_cast<int>(TextColour::Black));
-  if (s.badgeCode > 0) canvas.DrawIcon(1000 + s.badgeCode, Point{strip.left + 5, strip.top + 39}, 32);
+  if (s.badgeCode > 0) canvas.DrawIcon(BadgeIcon(s.badgeCode), Point{strip.left + 5, strip.top + 39}, 32);
   // The port the station was last heard on: HF, VHF or TCP/IP.
   int portIcon = 0;
-  if (s.portCode == '1' || s.portCode == 'H') portIcon = 3001;
-  if (s.portCode == '2' || s.portCode == 'V') portIcon = 3002;
-  if (s.portCode == '3' || s.portCode == 'T') portIcon = 3003;
+  if (s.portCode == '1' || s.portCode == 'H') portIcon = kHfPortIcon;
+  if (s.portCode == '2' || s.portCode == 'V') portIcon = kVhfPortIcon;
+  if (s.portCode == '3' || s.portCode == 'T') portIcon = kTcpIpPortIcon;
   if (portIcon != 0) canvas.DrawIcon(portIcon, Point{strip.right - 52, strip.top + 5}, 32);
 
   const std::vector<HeaderText> texts = HeaderTexts(strip.left, strip.top);

@@ -16,6 +16,7 @@
 #include "ui/lists/list_view.hpp"
 #include "ui/lists/station_list_columns.hpp"
 #include "ui/lists/station_list_format.hpp"
+#include "ui/program_icons.hpp"
 
 namespace korvane {
 
@@ -54,8 +55,6 @@ inline constexpr std::string_view kNoWeatherData = "This station does not have a
 inline constexpr int kWhenHeardLineHeight = 55;
 inline constexpr int kStationButtonSize = 25;
 inline constexpr int kStationButtonSizeLarge = 41;
-inline constexpr int kMapButtonIcon = 128;
-inline constexpr int kMessageButtonIcon = 10010;
 
 class StationListView : public ListView {
  public:

@@ -4,6 +4,7 @@
 
 #include "core/coordinates.hpp"
 #include "core/mic_e.hpp"
+#include "ui/program_icons.hpp"
 #include "core/shelter_report.hpp"
 #include "core/station_table.hpp"
 #include "maps/symbol_icons.hpp"
@@ -240,7 +241,7 @@ void DrawStationCell(Canvas& canvas, StationCell cell, const Station& s, const S
       // The symbol (with its overlay) as the maps draw it, then the badge.
       DrawSymbolIcon(canvas, s.symbolTable, s.symbolCode, Point{box.left, box.band.top});
       canvas.ForeColour(static_cast<int>(TextColour::Black));
-      if (s.badgeCode > 0) canvas.DrawIcon(1000 + s.badgeCode, Point{box.left + 18, box.band.top}, 16);
+      if (s.badgeCode > 0) canvas.DrawIcon(BadgeIcon(s.badgeCode), Point{box.left + 18, box.band.top}, 16);
       return;
     case C::HeardPlace:
       DrawTextRow(canvas, box, 0, ListText("%s-%s", s.state.c_str(), s.county.c_str()));
