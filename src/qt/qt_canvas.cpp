@@ -153,8 +153,13 @@ void QtCanvas::DrawIcon(int number, Point at, int size) {
     DrawBalloonPeak(*this, corner);
     return;
   }
-  // The badges, port marks and list buttons: their own pictures.
-  if (DrawProgramIcon(*this, number, at, size)) return;
+  // The badges, port marks and list buttons: their own pictures. An icon
+  // leaves the font as it found it (some carry a letter or two).
+  const QFont font = font_;
+  const bool drawn = DrawProgramIcon(*this, number, at, size);
+  font_ = font;
+  painter_.setFont(font_);
+  if (drawn) return;
   // Any other icon is a framed square with its number.
   const QRect box(at.h, at.v, size, size);
   painter_.setBrush(Qt::NoBrush);

@@ -76,6 +76,10 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
     const Rect band = LineBand(i, right);
     if (band.top >= bodyBottom) break;
     ListLine& line = lines_.line(index);
+    // Every line starts from the list's font and colour, whatever the line
+    // before it drew.
+    canvas.TextSize(fontSize_);
+    canvas.TextFace(fontFace_);
     canvas.ForeColour(static_cast<int>(TextColour::Black));
     DrawLine(canvas, line.record, line.subRecord, band, DrawPurpose::Screen);
     drawnFingerprints_.push_back(LineFingerprint(line.record, line.subRecord));
