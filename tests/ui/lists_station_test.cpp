@@ -158,6 +158,17 @@ TEST_F(StationListTest, EveryCellIsClippedToItsColumn) {
   }
   EXPECT_TRUE(sawCall);
   EXPECT_FALSE(canvas.clip.has_value()) << "the clip is taken off after the line";
+  // The status is the last column with a value: it may run on over the
+  // empty column after it, to the band's end.
+  int statuses = 0;
+  for (std::size_t k = 0; k < canvas.texts.size(); ++k) {
+    if (canvas.texts[k].text.find("a status") == std::string::npos) continue;
+    ++statuses;
+    ASSERT_TRUE(canvas.textClips[k].has_value());
+    EXPECT_EQ(canvas.textClips[k]->left, list->columns().edge(5));
+    EXPECT_EQ(canvas.textClips[k]->right, 600);
+  }
+  EXPECT_EQ(statuses, 1);
 }
 
 TEST_F(StationListTest, NoDistanceIsShownWhileTheOwnPositionIsUnset) {

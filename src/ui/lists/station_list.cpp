@@ -278,8 +278,11 @@ void StationListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t
   const int count = static_cast<int>(member_.columns.size());
   for (int i = 0; i < count; ++i) {
     box.left = columns().edge(i);
-    // A cell is clipped to its column: a long call or text stops at the next edge.
-    const int right = i + 1 < count && i + 1 <= columns().count() ? columns().edge(i + 1) : band.right;
+    // A cell is clipped to its column: a long call or text stops at the next
+    // edge (a text may run on over the empty columns after it).
+    int next = i + 1;
+    while (next < count && member_.columns[static_cast<std::size_t>(next)].cell == StationCell::Blank) ++next;
+    const int right = next < count && next <= columns().count() ? columns().edge(next) : band.right;
     canvas.ClipRect({.top = band.top, .left = box.left, .bottom = band.bottom, .right = std::max(right, box.left)});
     DrawStationCell(canvas, member_.columns[static_cast<std::size_t>(i)].cell, *s, box, context);
   }
