@@ -13,11 +13,13 @@
 #include "app/command_line.hpp"
 #include "app/shipped_data_location.hpp"
 #include "app/menu/command_ids.hpp"
+#include "app/settings/settings_dialog_model.hpp"
 #include "app/program_folder_setup.hpp"
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "platform/standard_options.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/program_icon.hpp"
 #include "qt/qt_text.hpp"
 #include "app/direction_finding/direction_finding_wiring.hpp"
 #include "app/map_windows/map_system.hpp"
@@ -33,6 +35,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
+  QApplication::setWindowIcon(korvane::ProgramIcon());
 
   // Qt has taken its own options out of argv; what is left is Korvane's.
   std::vector<std::string> arguments(argv, argv + argc);
@@ -68,6 +71,12 @@ int main(int argc, char* argv[]) {
   wiring.AttachMaps(maps.get());
   korvane::InstallDirectionFinding(state, shell, *maps);
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
+  if (shell.ShouldAskForStation()) {
+    // First start: the station's call sign and position, after the About box.
+    frame.AfterAboutBox([&state] {
+      state.commands.Dispatch(korvane::SettingsDialogCommand(korvane::SettingsDialogKind::Station));
+    });
+  }
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
     QTimer::singleShot(0, &frame, [&state, &frame] {

@@ -52,6 +52,24 @@ int StationTable::Claim(std::string_view callsign) {
   return index;
 }
 
+bool StationTable::Rename(int index, std::string_view callsign) {
+  if (!ValidIndex(index) || callsign.empty() || callsign.size() > kCallsignLength) return false;
+  Station& renamed = records_[static_cast<std::size_t>(index)];
+  renamed.callsign = callsign;
+  index_.Clear();
+  index_.Insert(renamed.callsign.view(), index);
+  for (std::size_t i = 0; i < used_; ++i) {
+    if (static_cast<int>(i) == index) continue;
+    Station& s = records_[i];
+    if (index_.Find(s.callsign.view()) >= 0) {
+      if (s.status == StationStatus::InUse) s.status = StationStatus::Deleted;
+      continue;
+    }
+    index_.Insert(s.callsign.view(), static_cast<std::int32_t>(i));
+  }
+  return true;
+}
+
 void StationTable::ClearAll() {
   for (std::size_t i = 0; i < used_; ++i) records_[i] = Station{};
   used_ = 0;

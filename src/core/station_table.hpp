@@ -44,6 +44,11 @@ class StationTable {
   // Takes the next free record for `callsign`: stores the callsign, no other
   // field. -1 when the table is full.
   int Claim(std::string_view callsign);
+  // Gives record `index` another callsign (1 to 9 characters) and rebuilds
+  // the index, the renamed record first: another record that held the same
+  // callsign can no longer be looked up and is marked deleted. False when
+  // the index or the callsign is unusable.
+  bool Rename(int index, std::string_view callsign);
   // Frees every record and releases its buffers; the index is emptied.
   void ClearAll();
 

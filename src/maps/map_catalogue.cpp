@@ -107,7 +107,11 @@ int BuildMapArray(const std::string& mapsFolder, MapCatalogue& catalogue, MapRea
     }
     MapInfo info;
     info.hostPath = entry.hostPath;
-    if (!ReadMapInfo(info)) continue;  // not a map: skipped, no command used
+    if (const auto refusal = ReadCatalogueEntry(info)) {
+      // Not a map: left out (no command used) and told to the error log.
+      effects.NotAMap(entry.name, *refusal);
+      continue;
+    }
     info.menuCommand = static_cast<std::int16_t>(command);
     const std::size_t menuIndex = entry.folder >= 0 && static_cast<std::size_t>(entry.folder) < catalogue.menus.size()
                                       ? static_cast<std::size_t>(entry.folder)

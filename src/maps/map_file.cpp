@@ -51,6 +51,22 @@ bool ReadMapInfo(MapInfo& info) {
   return ReadMapHeader(bytes, FileNameOf(info.hostPath), info);
 }
 
+std::optional<std::string> ReadCatalogueEntry(MapInfo& info) {
+  bool opened = false;
+  const std::string bytes = ReadPrefix(info.hostPath, kHeaderReadSize, opened);
+  if (!opened) return "it could not be opened";
+  const std::string fileName = FileNameOf(info.hostPath);
+  const BigEndianBytes header(bytes);
+  if (header.Has(0, 4) && IsBinaryMapType(header.U32(0))) {
+    if (ParseBinaryMapHeader(bytes, fileName, info)) return std::nullopt;
+    return "its binary map header is damaged or cut short";
+  }
+  if (!HasMapExtension(fileName)) return "it is neither a binary map nor a text map ending in .map";
+  ReadTextMapHeader(bytes, fileName, info);
+  if (!info.hasBounds) return "its first lines are not a text map header (latitude, longitude, scale, centre)";
+  return std::nullopt;
+}
+
 bool ReadMapBytes(std::string_view fileBytes, MapInfo& info, MapData& data, MapReadEffects& effects,
                   PointlessMap pointless) {
   data = {};

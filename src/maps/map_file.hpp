@@ -3,6 +3,7 @@
 // against the file's size and every field is read within the bytes held.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ bool ReadMapHeader(std::string_view firstBytes, std::string_view fileName, MapIn
 
 // Opens `info.hostPath` and reads its header. False when it cannot be opened
 // or is not a map.
+// The catalogue's reading of a file in the Maps folder: its header into
+// `info` and nothing when it is a map, else why it is not one (it could not
+// be opened, its binary header is damaged, it is neither a binary map nor a
+// text map ending in ".map", or its first lines are no text map header).
+std::optional<std::string> ReadCatalogueEntry(MapInfo& info);
 bool ReadMapInfo(MapInfo& info);
 
 // Reads a whole map. On failure `data` is empty.

@@ -14,6 +14,11 @@ class MapReadEffects {
   virtual void Alert(std::string_view text) = 0;
   virtual void Beep() = 0;
   virtual void SetBusyCursor(bool busy) = 0;
+  // The catalogue left out a file of the Maps folder that is not a map.
+  virtual void NotAMap(std::string_view fileName, std::string_view reason) {
+    (void)fileName;
+    (void)reason;
+  }
 };
 
 // Effects that go nowhere (the catalogue scan and tools).

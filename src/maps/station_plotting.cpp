@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/shown_units.hpp"
 #include "maps/map_palette.hpp"
 #include "maps/map_records.hpp"
+#include "maps/station_picture.hpp"
 #include "maps/symbol_icons.hpp"
 
 namespace korvane {
@@ -117,21 +119,27 @@ void DrawWeatherLabels(Canvas& canvas, const Station& s, Point p, const StationD
     default: break;
   }
   char text[48];
+  const MetricUnits metric = o.metricUnits ? MetricUnits::Yes : MetricUnits::No;
   if (o.wxTemperature) {
-    std::snprintf(text, sizeof text, "%d F", s.temperature);
+    std::snprintf(text, sizeof text, "%d %s", ShownTemperature(s.temperature, metric), TemperatureUnit(metric));
     values.emplace_back(text);
   }
   if (o.wxWind) {
-    std::snprintf(text, sizeof text, "%d / %d mph", s.windSpeed, s.windGust);
+    std::snprintf(text, sizeof text, "%d / %d %s", ShownSpeed(s.windSpeed, metric), ShownSpeed(s.windGust, metric),
+                  SpeedUnit(metric));
     values.emplace_back(text);
   }
   if (o.wxRain) {
     const int rain = s.rain[0];
-    std::snprintf(text, sizeof text, "%d.%1d in", rain / 100, std::abs(rain % 100) / 10);
+    if (metric == MetricUnits::Yes) {
+      std::snprintf(text, sizeof text, "%s mm", ShownRainText(rain, metric).c_str());
+    } else {
+      std::snprintf(text, sizeof text, "%d.%1d in", rain / 100, std::abs(rain % 100) / 10);
+    }
     values.emplace_back(text);
   }
   if (o.wxPressure) {
-    std::snprintf(text, sizeof text, "%d mb", s.pressure / 10);
+    std::snprintf(text, sizeof text, "%d %s", s.pressure / 10, PressureUnit(metric));
     values.emplace_back(text);
   }
   if (o.wxHumidity) {
@@ -399,6 +407,30 @@ void DrawStations(Canvas& canvas, const MapView& view, StationTable& stations, c
     DrawOneStation(canvas, view, s, o, WithIcon::Yes, now, ClipEach::No);
   }
   canvas.ClipNone();
+}
+
+void DrawStationsRemembered(Canvas& canvas, const MapView& view, StationTable& stations,
+                            const StationDisplayOptions& o, ClockSeconds now, std::vector<std::uint64_t>& pictures) {
+  pictures.assign(stations.capacity(), 0);
+  PictureCanvas picture(canvas, PictureForwarding::DrawToo);
+  picture.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
+  picture.ClipRect(view.content());
+  for (int i = 0; stations.ValidIndex(i); ++i) {
+    Station& s = stations[i];
+    if (s.status == StationStatus::Free) break;
+    picture.Restart();
+    DrawOneStation(picture, view, s, o, WithIcon::Yes, now, ClipEach::No);
+    if (picture.drewAnything()) pictures[static_cast<std::size_t>(i)] = picture.fingerprint();
+  }
+  picture.ClipNone();
+}
+
+std::uint64_t StationPicture(Canvas& canvas, const MapView& view, Station& station, const StationDisplayOptions& o,
+                             ClockSeconds now) {
+  PictureCanvas picture(canvas, PictureForwarding::MeasureOnly);
+  picture.TextSize(o.callFontSize < 6 ? 14 : o.callFontSize);
+  DrawOneStation(picture, view, station, o, WithIcon::Yes, now, ClipEach::No);
+  return picture.drewAnything() ? picture.fingerprint() : 0;
 }
 
 std::optional<int> CoverageRadiusMiles(std::string_view phg) {

@@ -54,6 +54,7 @@ struct StationDisplayOptions {
   bool whiteText = false;
   bool colouredBackground = false;
   bool opaqueText = false;
+  bool metricUnits = false;  // weather values in C, km/h, mm and hPa
 };
 
 // SetStationFilter: All turns every switch on; the others turn all off and
@@ -73,6 +74,16 @@ void DrawStation(Canvas& canvas, const MapView& view, Station& station, const St
 // Every station in table order up to the first free record.
 void DrawStations(Canvas& canvas, const MapView& view, StationTable& stations, const StationDisplayOptions& options,
                   ClockSeconds now);
+
+// DrawStations, remembering what each station looked like: `pictures[i]` is
+// the fingerprint of station i's marks (PictureCanvas), 0 when it drew none.
+void DrawStationsRemembered(Canvas& canvas, const MapView& view, StationTable& stations,
+                            const StationDisplayOptions& options, ClockSeconds now,
+                            std::vector<std::uint64_t>& pictures);
+// The fingerprint station `index` would draw now (measured on `canvas`,
+// nothing drawn), 0 when it would draw nothing.
+std::uint64_t StationPicture(Canvas& canvas, const MapView& view, Station& station,
+                             const StationDisplayOptions& options, ClockSeconds now);
 
 // Direction d in degrees to a pixel offset of length L: a = 90 - d,
 // (trunc(L cos a), trunc(-L sin a)).

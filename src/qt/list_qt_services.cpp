@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QDir>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "qt/qt_canvas.hpp"
 #include "qt/qt_text.hpp"
+#include "ui/lists/list_window.hpp"
 #include "ui/lists/list_print_layout.hpp"
 
 namespace korvane {
@@ -108,6 +111,9 @@ void InstallQtListServices(ListServices& services, QtListClipboard& clipboard, Q
   services.makePrinter = [parent](std::string_view document) -> std::unique_ptr<ListPrinter> {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(TextFromBytes(document));
+    // Printed to a file, the job goes into the documents folder by default.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer->setOutputFileName(QDir(folder).filePath(TextFromBytes(PrintFileName(document))));
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return std::make_unique<QtListPrinter>(std::move(printer));

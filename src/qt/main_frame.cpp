@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/application_state.hpp"
@@ -22,8 +23,10 @@
 #include "app/menu/shell_commands.hpp"
 #include "app/startup/application_shell.hpp"
 #include "app/startup/startup_routine.hpp"
+#include "qt/program_icon.hpp"
 #include "qt/qt_text.hpp"
 #include "qt/window_host_system.hpp"
+#include "ui/window_placement.hpp"
 
 namespace korvane {
 
@@ -246,7 +249,9 @@ void MainFrame::StartTimers() {
 }
 
 void MainFrame::TileWindows() { mdi_->tileSubWindows(); }
-void MainFrame::CascadeWindows() { mdi_->cascadeSubWindows(); }
+// The windows keep a usable size: the cascade is the window framework's own,
+// not the MDI area's (which shrinks every window to its smallest size).
+void MainFrame::CascadeWindows() { korvane::CascadeWindows(state_.windows); }
 
 void MainFrame::ArrangeIcons() {
   // Minimised windows in a row along the bottom of the document area.
@@ -275,17 +280,35 @@ void MainFrame::ShowAboutBox() {
   big.setBold(true);
   version->setFont(big);
   version->setAlignment(Qt::AlignCenter);
+  auto* icon = new QLabel(box);
+  icon->setObjectName(QStringLiteral("AboutIcon"));
+  icon->setPixmap(ProgramIcon().pixmap(64, 64));
+  icon->setAlignment(Qt::AlignCenter);
+  auto* description = new QLabel(TextFromBytes(kAboutDescription), box);
+  description->setObjectName(QStringLiteral("AboutDescription"));
+  description->setWordWrap(true);
+  description->setAlignment(Qt::AlignCenter);
   auto* release = new QLabel(TextFromBytes(kReleaseInformation), box);
   release->setAlignment(Qt::AlignCenter);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
   connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+  layout->addWidget(icon);
   layout->addWidget(version);
+  layout->addWidget(description);
   layout->addWidget(release);
   layout->addWidget(buttons);
-  box->setMinimumWidth(320);
+  box->setMinimumWidth(360);
   box->setModal(false);
   box->show();
   about_ = box;
+}
+
+void MainFrame::AfterAboutBox(std::function<void()> next) {
+  if (about_ != nullptr) {
+    connect(about_, &QDialog::finished, this, [next = std::move(next)](int) { next(); });
+  } else {
+    QTimer::singleShot(0, this, std::move(next));
+  }
 }
 
 void MainFrame::Quit() {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -56,6 +57,9 @@ class MainFrame final : public QMainWindow, public FrameOperations, public Alert
   void CascadeWindows() override;
   void ArrangeIcons() override;
   void ShowAboutBox() override;
+  // Runs `next` once the About box is closed (at once, from the event loop,
+  // when none is showing).
+  void AfterAboutBox(std::function<void()> next);
   void Quit() override;
   std::string AskSaveFileName(std::string_view title, std::string_view proposedName) override;
   std::string AskOpenFileName(std::string_view title) override;

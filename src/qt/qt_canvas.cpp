@@ -3,6 +3,7 @@
 #include "maps/symbol_icons.hpp"
 #include "qt/qt_text.hpp"
 #include "ui/weather/weather_glyphs.hpp"
+#include "ui/program_icons.hpp"
 
 #include <QFontMetrics>
 #include <QPolygon>
@@ -155,6 +156,13 @@ void QtCanvas::DrawIcon(int number, Point at, int size) {
   }
   // The weather display's glyphs and direction dials.
   if (DrawWeatherGlyph(*this, number, at, size)) return;
+  // The badges, port marks and list buttons: their own pictures. An icon
+  // leaves the font as it found it (some carry a letter or two).
+  const QFont font = font_;
+  const bool drawn = DrawProgramIcon(*this, number, at, size);
+  font_ = font;
+  painter_.setFont(font_);
+  if (drawn) return;
   // Any other icon is a framed square with its number.
   const QRect box(at.h, at.v, size, size);
   painter_.setBrush(Qt::NoBrush);

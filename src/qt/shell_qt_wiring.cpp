@@ -31,7 +31,7 @@ void ShellSettingsEffects::Beep() { state_.windows.Beep(); }
 
 void ShellSettingsEffects::StationSettingsChanged() {
   FillReceptionSettings(state_);
-  FeedOwnStationLine(reception_, state_.settings, port_code::kAllPorts);
+  OwnStationSettingsChanged(reception_, state_.settings);
   if (StationOnAir* onAir = shell_.onAir()) onAir->onAir().StationSettingsSaved();
 }
 

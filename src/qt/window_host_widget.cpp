@@ -306,7 +306,9 @@ void WindowHostWidget::wheelEvent(QWheelEvent* event) {
     }
   }
   if (vScroll_ != nullptr) {
-    const int steps = event->angleDelta().y() / 120;
+    // A notch scrolls the desktop's wheel lines (three unless set otherwise),
+    // as scroll areas do.
+    const int steps = event->angleDelta().y() / 120 * std::max(QApplication::wheelScrollLines(), 1);
     for (int i = 0; i < std::abs(steps); ++i) {
       ScrollAction(ScrollOrientation::Vertical,
                    steps > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);

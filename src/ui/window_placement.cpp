@@ -1,5 +1,7 @@
 #include "ui/window_placement.hpp"
 
+#include <algorithm>
+
 #include "ui/cwindow.hpp"
 #include "ui/window_environment.hpp"
 
@@ -22,6 +24,36 @@ Rect CascadeStep(const Rect& stored, Point screen) {
   return r;
 }
 
+Rect CascadeRect(int n, Point requested, Point area) {
+  // The part of the area a cascade step may start in, so that every window
+  // keeps a usable size.
+  const int stepsDown = std::max((area.v / 2 - kDefaultPlacementTop) / kCascadeStepDown, 1);
+  const int stepsRight = std::max((area.h / 2 - kDefaultPlacementLeft) / kCascadeStepRight, 1);
+  const int top = kDefaultPlacementTop + (n % stepsDown) * kCascadeStepDown;
+  const int left = kDefaultPlacementLeft + (n % stepsRight) * kCascadeStepRight;
+  // A size that does not fit from this corner becomes two thirds of the
+  // area (never less than the window's minimum).
+  int width = requested.h;
+  if (width <= 0 || left + width > area.h) width = std::max(area.h * 2 / 3, kMinWindowWidth);
+  int height = requested.v;
+  if (height <= 0 || top + height > area.v) height = std::max(area.v * 2 / 3, kMinWindowHeight);
+  return {.top = top, .left = left, .bottom = top + height, .right = left + width};
+}
+
+std::vector<Rect> CascadeWindows(WindowEnvironment& env) {
+  const Point area = env.ScreenSize();
+  std::vector<Rect> given;
+  int n = 0;
+  env.registry.ForEach([&](CWindow& w) {
+    if (w.host() != nullptr && w.host()->ShowState() == WindowShowState::Minimised) return;
+    const Rect r = CascadeRect(n++, {w.requestedWidth(), w.requestedHeight()}, area);
+    w.MoveTo(r);
+    if (w.host() != nullptr) w.host()->BringToFront();
+    given.push_back(r);
+  });
+  return given;
+}
+
 namespace {
 bool AnotherOfPair(const WindowEnvironment& env, const CWindow& window) {
   for (const CWindow* w : env.registry.windows()) {
@@ -38,6 +70,9 @@ std::optional<Rect> ChooseWindowPlacement(WindowEnvironment& env, const CWindow&
     if (std::optional<Rect> stored = env.locations->FindLocation(window.kind(), window.subKind())) {
       if (window.cascade() == WindowCascade::On && AnotherOfPair(env, window)) {
         *stored = CascadeStep(*stored, screen);
+        // A window that filled the area stays inside it after the step.
+        if (stored->right > screen.h && screen.h - 3 - stored->left >= kMinWindowWidth) stored->right = screen.h - 3;
+        if (stored->bottom > screen.v && screen.v - 3 - stored->top >= kMinWindowHeight) stored->bottom = screen.v - 3;
         env.locations->StoreLocation(window.kind(), window.subKind(), *stored);
       }
       return stored;

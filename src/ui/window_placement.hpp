@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.hpp"
 
@@ -17,6 +18,16 @@ class WindowEnvironment;
 // cascading. Never returns nullopt today; the optional leaves room for the
 // system's own default.
 std::optional<Rect> ChooseWindowPlacement(WindowEnvironment& environment, const CWindow& window);
+
+// "Cascade" and "Reset Window Locations": the open windows, in registry
+// order, each a cascade step below and right of the one before (starting
+// again at the top left when a step passes half the area), each at its
+// requested size, or two thirds of the area in a direction where that size
+// does not fit. Minimised windows stay where they are. The last window ends
+// in front. Returns the rectangles given, in order.
+std::vector<Rect> CascadeWindows(WindowEnvironment& environment);
+// The rectangle of the n-th cascaded window of `requested` size.
+Rect CascadeRect(int n, Point requested, Point area);
 
 // The stored rectangle moved 23 down and 3 right; an edge past half the
 // screen starts again at the default top or left.

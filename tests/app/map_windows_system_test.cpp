@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "app/menu/command_ids.hpp"
 #include "app/menu/menu_command_table.hpp"
 #include "core/coordinates.hpp"
+#include "ui/window_kinds.hpp"
+#include "ui/program_error.hpp"
+#include "ui/window_locations.hpp"
 
 namespace korvane {
 namespace {
@@ -70,6 +74,103 @@ TEST_F(MapWindowTest, FindBestAndOpenMapsForPoints) {
   const int beeps = system.beeps;
   EXPECT_EQ(maps.FindOpenMapForPoint(tokyo.x, tokyo.y, false, true), nullptr);
   EXPECT_EQ(system.beeps, beeps + 1);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+class OneStoredLocation final : public WindowLocationStore {
+ public:
+  std::optional<Rect> FindLocation(FourCharCode kind, FourCharCode) const override {
+    if (kind == kKindMap && stored) return stored;
+    return std::nullopt;
+  }
+  void StoreLocation(FourCharCode kind, FourCharCode, const Rect& r) override {
+    if (kind == kKindMap) stored = r;
+  }
+  std::optional<Rect> stored;
+};
+
+// "New Map Square" twice over a map window that fills the frame: each new
+// window one cascade step on, inside the frame, with a title of its own.
+TEST_F(MapWindowTest, ANewMapSquareIsCascadedAndTitledApart) {
+  WriteMap("w.map", "World", -180, 180, 90, -90);
+  MapSystem& maps = CataloguedMaps();
+  OneStoredLocation locations;
+  environment.locations = &locations;
+  system.screen = {1200, 800};
+  locations.stored = Rect{.top = 0, .left = 0, .bottom = 800, .right = 1200};
+  ASSERT_NE(maps.OpenMapInNewWindow(0), nullptr);
+  ASSERT_NE(maps.OpenMapInNewWindow(0), nullptr);
+  ASSERT_NE(maps.OpenMapInNewWindow(0), nullptr);
+  const auto windows = maps.MapWindows();
+  ASSERT_EQ(windows.size(), 3u);
+  EXPECT_EQ(windows[0]->title(), "World");
+  EXPECT_EQ(windows[1]->title(), "World (2)");
+  EXPECT_EQ(windows[2]->title(), "World (3)");
+  const auto& frames = system.requestedFrames;
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1].top, frames[0].top + 23);
+  EXPECT_EQ(frames[1].left, frames[0].left + 3);
+  EXPECT_EQ(frames[2].top, frames[1].top + 23);
+  for (const Rect& r : frames) {
+    EXPECT_LE(r.right, 1200);
+    EXPECT_LE(r.bottom, 800);
+  }
+  environment.locations = nullptr;
+}
+
+// The Display menu with a list window in front shows (and changes) the map
+// window last in front.
+TEST_F(MapWindowTest, DisplayChecksFollowTheLastMapWindowWhileAListIsInFront) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  MapSystem& maps = CataloguedMaps();
+  MenuCommandTable table;
+  maps.RegisterCommands(table);
+  CMapWindowSqr* map = maps.OpenMapInNewWindow(0);
+  ASSERT_NE(map, nullptr);
+  table.Dispatch(kCmdMapLabels);  // labels off on this map
+  ASSERT_FALSE(map->mapOptions().mapLabels);
+  EXPECT_EQ(table.IsChecked(kCmdStationCallSigns), std::optional<bool>(true));
+
+  CWindow* list = OpenWindow(std::make_unique<CWindow>(environment, "Station List", kKindList, kSubStationList, 600, 400));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(environment.registry.active(), list);
+  EXPECT_EQ(table.IsChecked(kCmdStationCallSigns), std::optional<bool>(true)) << "the map's state, not unticked";
+  EXPECT_EQ(table.IsChecked(kCmdMapLabels), std::optional<bool>(false));
+  EXPECT_EQ(table.IsChecked(kCmdAllStations), std::optional<bool>(true));
+  table.Dispatch(kCmdMapLabels);
+  EXPECT_TRUE(map->mapOptions().mapLabels) << "the switch acts on the map it shows";
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+class RecordingErrorLog final : public ErrorLogSink {
+ public:
+  void AddErrorEntry(ErrorSeverity, std::string_view message, std::string_view source,
+                     std::string_view detail) override {
+    entries.push_back(std::string(message) + " | " + std::string(source) + " | " + std::string(detail));
+  }
+  std::vector<std::string> entries;
+};
+
+TEST_F(MapWindowTest, AFileInMapsThatIsNoMapIsNamedInTheErrorLog) {
+  WriteMap("a.map", "Alpha", 0, 10, 10, 0);
+  std::ofstream(root_ / "Maps" / "junk.map") << "junk\n";
+  RecordingErrorLog log;
+  environment.errorLog = &log;
+  MapSystem& maps = CataloguedMaps();
+  ASSERT_EQ(maps.catalogue().maps.size(), 1u);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Not a map file: junk.map | BuildMapArray | its first lines are "
+                                                   "not a text map header (latitude, longitude, scale, centre)"}));
+  environment.errorLog = nullptr;
 }
 
 }  // namespace

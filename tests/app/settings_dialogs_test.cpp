@@ -153,6 +153,21 @@ TEST_F(SettingsDialogTest, StationOutsideNorthAmericaIsCheckedHoweverItClosed) {
   EXPECT_EQ(alert->second, "Please verify that this is correct.");
 }
 
+// The first start opens the Station dialog; it says why it is there while
+// the call sign or the position is missing.
+TEST_F(SettingsDialogTest, StationDialogSaysACallAndPositionAreNeededToTransmit) {
+  const auto fresh = Open(SettingsDialogKind::Station);
+  ASSERT_NE(fresh->FindItem("transmitNote"), nullptr);
+  EXPECT_EQ(fresh->FindItem("transmitNote")->kind, DialogItemKind::Label);
+  EXPECT_NE(fresh->Value("transmitNote").find("call sign and position to transmit"), std::string::npos);
+  live.callSign = "K1ABC";
+  EXPECT_NE(Open(SettingsDialogKind::Station)->Value("transmitNote"), "") << "the position is still missing";
+  live.ownLatitude = AngleSetting{42, 30, 0, 0, 'N'};
+  live.ownLongitude = AngleSetting{71, 15, 0, 0, 'W'};
+  RecomputeOwnPosition(live);
+  EXPECT_EQ(Open(SettingsDialogKind::Station)->Value("transmitNote"), "");
+}
+
 TEST_F(SettingsDialogTest, StationDefaultAndRevert) {
   live.stationSymbol = 'Z';
   live.phgPower = 25;
@@ -237,6 +252,50 @@ TEST_F(SettingsDialogTest, PositRatesNeverGoBelowZeroAndDefault) {
   EXPECT_EQ(again->Value("vhfStationary"), "30");
   EXPECT_EQ(again->Value("hfMoving"), "10");
   EXPECT_NE(again->Value("reminder").find("Stationary Posit has 10 min Minimum"), std::string::npos);
+}
+
+// The rates are checked on OK: letters are refused and a stationary rate
+// below its 10 minute minimum too, each with a message naming the field;
+// nothing is stored then.
+TEST_F(SettingsDialogTest, PositRatesAreCheckedWithTheFieldNamed) {
+  struct Row {
+    const char* name;
+    const char* id;
+    const char* text;
+    const char* message;  // empty: accepted
+  };
+  const Row rows[] = {
+      {"letters", "hfMoving", "ten", "HF Moving: please enter a whole number of minutes"},
+      {"digits then letters", "tcpWeather", "5x", "TCP/IP Weather: please enter a whole number of minutes"},
+      {"empty", "vhfObjects", "", "VHF Objects: please enter a whole number of minutes"},
+      {"stationary below its minimum", "vhfStationary", "2", "VHF Stationary: Stationary Posit has 10 min Minimum"},
+      {"stationary at its minimum", "tcpStationary", "10", ""},
+      {"stationary off", "hfStationary", "0", ""},
+      {"blanks around a number", "hfWeather", " 15 ", ""},
+      {"a negative rate becomes 0", "vhfMoving", "-3", ""},
+  };
+  for (const Row& row : rows) {
+    live = DefaultSettings();
+    const auto dialog = Open(SettingsDialogKind::PositionReportRate);
+    dialog->SetValue(row.id, row.text);
+    const AcceptResult result = dialog->Accept();
+    if (row.message[0] == '\0') {
+      EXPECT_EQ(result, AcceptResult::Accepted) << row.name;
+      continue;
+    }
+    ASSERT_EQ(result, AcceptResult::Rejected) << row.name;
+    ASSERT_TRUE(dialog->rejection().has_value());
+    EXPECT_EQ(dialog->rejection()->first, row.message) << row.name;
+    EXPECT_EQ(live.reportRates, DefaultSettings().reportRates) << row.name << ": nothing stored";
+  }
+}
+
+TEST_F(SettingsDialogTest, PositRateTextsReplacedByDefaultAreNotChecked) {
+  const auto dialog = Open(SettingsDialogKind::PositionReportRate);
+  dialog->SetValue("hfMoving", "abc");
+  dialog->Press("Default");
+  EXPECT_EQ(dialog->Accept(), AcceptResult::Accepted);
+  EXPECT_EQ(live.reportRates[0].moving, 10);
 }
 
 TEST_F(SettingsDialogTest, TncRetriesAreKeptBetweenTwoAndTwentyFour) {

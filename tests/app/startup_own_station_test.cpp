@@ -16,6 +16,9 @@
 #include "app/startup/application_shell.hpp"
 #include "app/startup/application_startup.hpp"
 #include "app/startup/own_station_line.hpp"
+#include "app/startup/reception_wiring.hpp"
+#include "core/coordinates.hpp"
+#include "core/line_intake.hpp"
 #include "app/startup/startup_routine.hpp"
 #include "core/port_code.hpp"
 #include "core/station_table.hpp"
@@ -167,6 +170,56 @@ TEST(OwnStationValues, FilledFromTheSettingsRecord) {
   EXPECT_EQ(OwnStationLine(s),
             "KB2XYZ-7>FN39XB:=4903.50N/07201.75W-PHG5132/Korvane 2.2.7 -NJMIDTrenton -227-<730>\r");
   EXPECT_EQ(OwnReportValuesFromSettings(DefaultSettings()).position, OwnPosition::Unset);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The Station settings change the call: the own record takes it, no second
+// own station appears, and stations heard meanwhile keep their records.
+TEST_F(OwnStationTest, ChangingTheCallRenamesTheOwnRecord) {
+  ApplicationState state(folder_.string(), clock_);
+  state.windows.alerts.SetPresenter(&alerts_);
+  ApplicationStartup startup(state);
+  RunStartupRoutine(startup);
+  ASSERT_EQ(FindStation(state.reception.stations, "N0CALL"), 0);
+  ProcessMonitoredLine(startup.receptionContext(), "W1AW>APRS:!4140.00N/07243.00W-Test", FromPort::TncPort, '2');
+
+  state.settings.callSign = "KB2XYZ";
+  FillReceptionSettings(state);
+  OwnStationSettingsChanged(startup.receptionContext(), state.settings);
+  EXPECT_EQ(FindStation(state.reception.stations, "KB2XYZ"), 0);
+  EXPECT_EQ(FindStation(state.reception.stations, "N0CALL"), -1) << "the old call is gone";
+  EXPECT_EQ(FindStation(state.reception.stations, "W1AW"), 1);
+  EXPECT_EQ(state.reception.stations.usedCount(), 2u);
+}
+
+// Distances: none while the own position is unset (0, not thousands of
+// miles from the zero point); all recomputed once it is set.
+TEST_F(OwnStationTest, SettingTheOwnPositionRecomputesEveryDistance) {
+  ApplicationState state(folder_.string(), clock_);
+  state.windows.alerts.SetPresenter(&alerts_);
+  ApplicationStartup startup(state);
+  RunStartupRoutine(startup);
+  ProcessMonitoredLine(startup.receptionContext(), "W1AW>APRS:!4903.50N/07211.75W-Test", FromPort::TncPort, '2');
+  const int w1aw = FindStation(state.reception.stations, "W1AW");
+  ASSERT_GE(w1aw, 0);
+
+  state.settings.callSign = "KB2XYZ";
+  state.settings.ownLatitude = AngleSetting{49, 3, 30, 0, 'N'};
+  state.settings.ownLongitude = AngleSetting{72, 1, 45, 0, 'W'};
+  RecomputeOwnPosition(state.settings);
+  FillReceptionSettings(state);
+  OwnStationSettingsChanged(startup.receptionContext(), state.settings);
+  const Station& s = state.reception.stations[w1aw];
+  EXPECT_EQ(s.distance, DistanceMiles(kOwnLongitude, kOwnLatitude, s.longitude, s.latitude).miles);
+  EXPECT_LT(s.distance, 20) << "ten minutes of longitude away";
+
+  RecomputeStationDistances(state.reception.stations, InternalPoint{});
+  EXPECT_EQ(state.reception.stations[w1aw].distance, 0) << "an unset own position gives no distance";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/application_state.hpp"
+#include "app/settings/preferences_file.hpp"
+#include "app/settings/settings_defaults.hpp"
 #include "app/settings/window_configuration.hpp"
 #include "app/startup/application_shell.hpp"
 #include "app/startup/application_startup.hpp"
@@ -14,6 +16,7 @@
 #include "core/station_table.hpp"
 #include "platform/clock.hpp"
 #include "support/fake_window_system.hpp"
+#include "support/quiet_frame.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -184,6 +187,26 @@ TEST_F(ApplicationStartupTest, AboutBoxIsSuppressedByAutoOpenAndQuietFlags) {
   state.settings.autoOpenGps = 0;
   state.settings.startupQuiet2 = 1;
   EXPECT_FALSE(shell.ShouldShowAboutBox());
+}
+
+// The first start, without a Korvane.prf, asks for the station; a start
+// that read the preferences does not.
+TEST_F(ApplicationStartupTest, OnlyTheFirstStartAsksForTheStation) {
+  for (const bool withPreferences : {false, true}) {
+    if (withPreferences) {
+      SettingsRecord saved = DefaultSettings();
+      saved.callSign = "K1ABC";
+      ASSERT_EQ(SavePreferences(saved, ProgramFolder(folder_.string())), file_error::kNone);
+    }
+    testing::FakeWindowSystem system;
+    ApplicationState state(folder_.string(), clock_);
+    state.windows.system = &system;
+    ApplicationShell shell(state);
+    testing::QuietFrame frame;
+    shell.Start(frame);
+    EXPECT_EQ(shell.ShouldAskForStation(), !withPreferences) << (withPreferences ? "second start" : "first start");
+    system.hosts.clear();
+  }
 }
 
 TEST_F(ApplicationStartupTest, WindowConfigurationSavedIsRestored) {

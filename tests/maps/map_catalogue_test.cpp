@@ -89,6 +89,32 @@ TEST(MapCatalogue, ListsMapsByFolderThenNameAndSkipsDotFilesAndNonMaps) {
   EXPECT_TRUE(effects.alerts.empty());
 }
 
+// Files of the Maps folder that are no maps are left out, each told with
+// the reason; a text map with a proper header is kept.
+TEST(MapCatalogue, FilesThatAreNoMapsAreLeftOutAndTold) {
+  TempFolder maps;
+  WriteMap(maps.path() / "a.bin", "Alpha");
+  std::ofstream(maps.path() / "junk.map") << "this is no map\nat all\n";
+  std::ofstream(maps.path() / "notes.txt") << "a note";
+  std::ofstream(maps.path() / "cut.bin", std::ios::binary) << WriteFixedMap(TestMapHeader{}, {}, {}).substr(0, 12);
+  std::ofstream(maps.path() / "text.map") << "45.0\n123.0\n64\n45.5\n122.5\nx\nx\nLineFormat\n";
+  RecordingMapEffects effects;
+  MapCatalogue catalogue;
+  BuildMapArray(maps.path().string(), catalogue, effects);
+  std::vector<std::string> names;
+  for (const MapInfo& m : catalogue.maps) names.push_back(m.fileName.empty() ? m.mapName : m.fileName);
+  ASSERT_EQ(catalogue.maps.size(), 2u) << ::testing::PrintToString(names);
+  EXPECT_EQ(catalogue.maps[0].mapName, "Alpha");
+  EXPECT_EQ(catalogue.maps[1].mapName, "text.map");
+  for (const MapInfo& m : catalogue.maps) EXPECT_NE(m.mapName, "junk.map");
+  EXPECT_EQ(effects.notMaps,
+            (std::vector<std::string>{"cut.bin: its binary map header is damaged or cut short",
+                                      "junk.map: its first lines are not a text map header (latitude, longitude, "
+                                      "scale, centre)",
+                                      "notes.txt: it is neither a binary map nor a text map ending in .map"}));
+  EXPECT_TRUE(effects.alerts.empty());
+}
+
 TEST(MapCatalogue, PipesAndDevicesAreNotOpened) {
   TempFolder maps;
   WriteMap(maps.path() / "a.bin", "Alpha");

@@ -211,6 +211,28 @@ TEST(DrawStation, WeatherValuesAndRainInTenths) {
   }
 }
 
+TEST(DrawStation, WeatherValuesFollowMetricUnits) {
+  const MapView view = CloseView();
+  Station s = MakeStation("WX2", 100, 100, view);
+  s.weatherTime = 5;
+  s.temperature = 72;
+  s.windSpeed = 5;
+  s.windGust = 12;
+  s.rain[0] = 123;
+  s.pressure = 10132;
+  s.humidity = 45;
+  StationDisplayOptions o;
+  o.wxAlwaysDisplayed = true;
+  o.courseAndSpeed = false;
+  o.metricUnits = true;
+  TranscriptCanvas canvas;
+  DrawStation(canvas, view, s, o, WithIcon::Yes, 0);
+  for (const char* text : {"22 C", "8 / 19 km/h", "31.2 mm", "1013 hPa", "45 %"}) {
+    EXPECT_TRUE(DrewText(canvas, text)) << text;
+  }
+  EXPECT_FALSE(DrewText(canvas, "72 F"));
+}
+
 TEST(Coverage, RadiusFromPhg) {
   struct Case {
     const char* phg;

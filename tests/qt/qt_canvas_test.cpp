@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+#include "core/station.hpp"
+#include "maps/symbol_icons.hpp"
 #include "qt/qt_canvas.hpp"
+#include "ui/program_icons.hpp"
 
 namespace korvane {
 namespace {
@@ -48,6 +51,41 @@ TEST(QtCanvas, PaletteColourAndPenAdvance) {
   EXPECT_EQ(canvas.PenPosition(), (Point{2 + width, 30}));
   const FontMetrics m = canvas.GetFontMetrics();
   EXPECT_GT(m.ascent, 0);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// A badge with a letter in it leaves the canvas's font as it was: the list
+// rows after it keep their size.
+TEST(QtCanvas, BadgeIconsLeaveTheFontAlone) {
+  QImage image(64, 48, QImage::Format_RGB32);
+  QtCanvas canvas(image);
+  canvas.TextSize(12);
+  const int before = canvas.TextWidth("KV7DE-15");
+  const FontMetrics metrics = canvas.GetFontMetrics();
+  canvas.DrawIcon(BadgeIcon(badge::kUnknownSoftware), {0, 0}, 16);
+  canvas.DrawIcon(kVhfPortIcon, {0, 0}, 32);
+  EXPECT_EQ(canvas.TextWidth("KV7DE-15"), before);
+  EXPECT_EQ(canvas.GetFontMetrics(), metrics);
+}
+
+// Badges are pictures, not the framed numbers of an unknown icon.
+TEST(QtCanvas, BadgesAreTheirOwnPictures) {
+  auto draw = [](int number) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QtCanvas canvas(image);
+    canvas.DrawIcon(number, {0, 0}, 16);
+    return image;
+  };
+  const QImage framedNumber = draw(9999);
+  EXPECT_NE(draw(BadgeIcon(badge::kMicE)), framedNumber);
+  EXPECT_NE(draw(BadgeIcon(badge::kWindows)), draw(BadgeIcon(badge::kMicE)));
+  EXPECT_NE(draw(BadgeIcon(50)), draw(kPrimaryIconBase + '2')) << "badge 50 is not the symbol /2";
 }
 
 }  // namespace

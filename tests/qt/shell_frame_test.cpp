@@ -17,6 +17,7 @@
 #include "app/startup/application_shell.hpp"
 #include "platform/clock.hpp"
 #include "qt/main_frame.hpp"
+#include "qt/program_icon.hpp"
 #include "support/fake_window_system.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -172,6 +173,35 @@ TEST_F(ShellFrameTest, AboutBoxShowsTheVersionLine) {
     if (auto* label = qobject_cast<QLabel*>(child); label != nullptr && label->text() == "Korvane V2.2.7") found = true;
   }
   EXPECT_TRUE(found);
+}
+
+// The About box carries the program's own icon and says what Korvane is; the
+// first start's Station dialog waits until it is closed.
+TEST_F(ShellFrameTest, AboutBoxHasTheIconAndTheDescriptionAndRunsTheNextStepWhenClosed) {
+  ASSERT_FALSE(ProgramIcon().isNull());
+  EXPECT_EQ(ProgramIcon().pixmap(32, 32).size(), QSize(32, 32));
+  ApplicationState state(folder_.string(), clock_);
+  ApplicationShell shell(state);
+  MainFrame frame(state, &shell);
+  frame.SetQuitConfirmation(QuitConfirmation::DoNotAsk);
+  state.windows.alerts.SetPresenter(&alerts_);
+  shell.Start(frame);
+  frame.ShowAboutBox();
+  ASSERT_NE(frame.aboutBox(), nullptr);
+  auto* icon = frame.aboutBox()->findChild<QLabel*>(QStringLiteral("AboutIcon"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->pixmap().isNull());
+  auto* description = frame.aboutBox()->findChild<QLabel*>(QStringLiteral("AboutDescription"));
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->text().contains(QStringLiteral("APRS station")));
+
+  int next = 0;
+  frame.AfterAboutBox([&next] { ++next; });
+  QApplication::processEvents();
+  EXPECT_EQ(next, 0) << "not while the About box shows";
+  frame.aboutBox()->accept();
+  QApplication::processEvents();
+  EXPECT_EQ(next, 1);
 }
 
 }  // namespace

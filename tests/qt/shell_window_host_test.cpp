@@ -88,7 +88,8 @@ TEST_F(ShellWindowHostTest, KeysScrollsAndCloseReachTheWindow) {
   QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(widget, &wheel);
-  EXPECT_EQ(probe->scrolls, 1);
+  ASSERT_EQ(QApplication::wheelScrollLines(), 3) << "the desktop's default";
+  EXPECT_EQ(probe->scrolls, 3) << "a notch scrolls three lines, as scroll areas do";
   EXPECT_EQ(probe->lastScroll, ScrollCode::LineDown);
 
   w->Close();

@@ -156,7 +156,8 @@ TEST_F(HistoryTest, TheHistoryWindowShowsTheNewestWhenFull) {
   view.Redraw();
   ASSERT_EQ(view.lines().lineCount(), shown);
   EXPECT_EQ(view.GetLineText(view.lines().line(shown - 1).record, 1), "K" + std::to_string(shown + 39));
-  EXPECT_EQ(view.lines().topLine(), shown - kAutoScrollContext) << "auto scroll shows the end";
+  EXPECT_EQ(view.lines().topLine(), shown - view.lines().visibleLines())
+      << "auto scroll shows a full window ending at the newest";
 }
 
 TEST_F(HistoryTest, StationWindowOfAStationWithMoreThan500Records) {
@@ -206,6 +207,19 @@ TEST_F(HistoryTest, StationHeaderShowsMotionOrWind) {
   EXPECT_FALSE(has(w, "Course"));
 }
 
+TEST_F(HistoryTest, StationHeaderFollowsMetricUnits) {
+  Hear("K1WX>APRS:!4100.00N/07300.00W_180/010g015t068r001p002P003h50b10130");
+  services.settings.metricUnits = true;
+  StationInfoView view(FindStation(rig.state.stations, "K1WX"), "x", effects, services);
+  std::vector<std::string> texts;
+  for (const auto& t : view.HeaderTexts(0, 0)) texts.push_back(t.text);
+  const auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  EXPECT_TRUE(has("Wind Speed    16 km/h")) << ::testing::PrintToString(texts);
+  EXPECT_TRUE(has("Temp          20 C"));
+  EXPECT_TRUE(has("Bar Press   1013 hPa"));
+  EXPECT_TRUE(has("Rainfall     0.3 mm"));
+}
+
 TEST_F(HistoryTest, CreateStationInfoWindowChecksTheIndex) {
   Hear("K1AAA>APRS:>x");
   EXPECT_EQ(CreateStationInfoWindow(services, 99), nullptr);
@@ -237,6 +251,41 @@ TEST_F(HistoryTest, NoticesReachTheOpenWindows) {
   NoticeHistoryTrimmed(services);
   EXPECT_EQ(view->lines().lineCount(), 0);
   EXPECT_EQ(FindHistoryList(services)->lines().lineCount(), 0);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// A window that shows 20 lines over 60 records: a full window ending at the
+// newest; scrolled up it stays there while packets arrive; back at the end
+// it follows the newest again.
+TEST_F(HistoryTest, AWindowOfRecordsEndsAtTheNewestAndStaysWhereTheUserScrolled) {
+  for (int i = 0; i < 60; ++i) Hear("KV7DN-9>APRS:>packet " + std::to_string(i));
+  HistoryListView view(effects, services);
+  const int lineHeight = 16;  // the recording canvas's metrics give ascent+descent+leading+3
+  const int height = view.headerHeight() + 18 + 20 * lineHeight;
+  auto shown = Drawn(view, height);
+  ASSERT_GE(shown.size(), 15u) << "a full window, not the newest few at the top";
+  EXPECT_NE(shown.back().first.find("packet 59"), std::string::npos) << shown.back().first;
+  EXPECT_EQ(view.lines().topLine() + view.lines().visibleLines(), view.lines().lineCount());
+
+  view.VScroll(VScrollCode::PageUp, 0);
+  const std::int32_t scrolled = view.lines().topLine();
+  ASSERT_LT(scrolled + view.lines().visibleLines(), view.lines().lineCount());
+  Hear("KV7DN-9>APRS:>packet 60");
+  view.Redraw();
+  Drawn(view, height);
+  EXPECT_EQ(view.lines().topLine(), scrolled) << "the list does not jump to the end while the user reads";
+
+  view.VScroll(VScrollCode::Bottom, 0);
+  Hear("KV7DN-9>APRS:>packet 61");
+  view.Redraw();
+  shown = Drawn(view, height);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().first.find("packet 61"), std::string::npos) << shown.back().first;
 }
 
 }  // namespace

@@ -157,13 +157,19 @@ TEST(ListLines, ShowLineAndScrollToEnd) {
   EXPECT_TRUE(l.ShowLine(1));
   EXPECT_EQ(l.topLine(), 0);
   EXPECT_TRUE(l.ScrollToEnd());
-  EXPECT_EQ(l.topLine(), 95);
+  EXPECT_EQ(l.topLine(), 90) << "a full window of lines ending at the last";
   EXPECT_FALSE(l.ScrollToEnd()) << "the last line is visible now";
   ListLines shortList;
   shortList.SetCapacity(3);
   shortList.SetLayout(1, 16);
   EXPECT_TRUE(shortList.ScrollToEnd());
-  EXPECT_EQ(shortList.topLine(), 0) << "lineCount - 5 is kept at 0";
+  EXPECT_EQ(shortList.topLine(), 2);
+  ListLines pastTheEnd;
+  pastTheEnd.SetCapacity(30);
+  pastTheEnd.SetLayout(10, 16);
+  pastTheEnd.ScrollTo(27);
+  EXPECT_TRUE(pastTheEnd.ScrollToEnd()) << "scrolled past the end: the window is filled again";
+  EXPECT_EQ(pastTheEnd.topLine(), 20);
 }
 
 // Control-S arrives as character 19, the code of the Up key; Control-letters

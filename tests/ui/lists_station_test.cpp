@@ -1,6 +1,7 @@
 // The station lists over a small station table filled through the intake.
 #include <gtest/gtest.h>
 
+#include "core/coordinates.hpp"
 #include "core/line_intake.hpp"
 #include "support/core_fakes.hpp"
 #include "support/fake_window_system.hpp"
@@ -25,6 +26,8 @@ class StationListTest : public ::testing::Test {
     services.reception = &rig.state;
     services.receptionEffects = &rig.effects;
     services.clock = &rig.clock;
+    // The own position is set (distances are shown only then).
+    rig.state.settings.ownPosition = {XFromLongitude(-72.0), YFromLatitude(42.0)};
   }
   int Hear(std::string_view line, std::uint32_t advance = 1) {
     rig.clock.Advance(advance);
@@ -65,7 +68,8 @@ TEST_F(StationListTest, MembersHaveTheirTitlesAndColumns) {
   EXPECT_STREQ(stal->title, "Station List");
   EXPECT_EQ(stal->menuItem, 8206);
   auto list = List(kSubStationList);
-  EXPECT_EQ(list->columns().edges(), (std::vector<int>{8, 53, 128, 193, 233, 278, 398, 518}));
+  // Wide enough for a nine-character call with SSID and for the flags' title.
+  EXPECT_EQ(list->columns().edges(), (std::vector<int>{8, 53, 133, 225, 265, 310, 430, 550}));
   EXPECT_EQ(list->saveName(), "Stations.LOG");
   EXPECT_EQ(List(kSubPositionList)->saveName(), "Position List.TXT");
   EXPECT_EQ(List(kSubRdfList)->saveName(), "RDF.LOG");
@@ -134,6 +138,72 @@ TEST_F(StationListTest, PositionListDistanceSortPutsStationsWithPositionFirst) {
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NEA", "K1FAR", "K1NON"}));
   list->SortBy(5);  // latitude value, least: north first (a station without position has 0)
   EXPECT_EQ(Calls(*list), (std::vector<std::string>{"K1NON", "K1FAR", "K1NEA"}));
+}
+
+// A long call stops at its column's edge instead of running into the next.
+TEST_F(StationListTest, EveryCellIsClippedToItsColumn) {
+  const int i = Hear("WA7ABC-15>APRS:>a status that is much longer than its column is wide");
+  auto list = List(kSubStationList);
+  list->Redraw();
+  RecordingCanvas canvas;
+  list->DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = 300, .right = 600});
+  ASSERT_FALSE(canvas.texts.empty());
+  bool sawCall = false;
+  for (std::size_t k = 0; k < canvas.texts.size(); ++k) {
+    if (canvas.texts[k].text != S(i).callsign.str()) continue;
+    sawCall = true;
+    ASSERT_TRUE(canvas.textClips[k].has_value()) << "the call is drawn clipped";
+    EXPECT_EQ(canvas.textClips[k]->left, list->columns().edge(1));
+    EXPECT_EQ(canvas.textClips[k]->right, list->columns().edge(2));
+  }
+  EXPECT_TRUE(sawCall);
+  EXPECT_FALSE(canvas.clip.has_value()) << "the clip is taken off after the line";
+  // The status is the last column with a value: it may run on over the
+  // empty column after it, to the band's end.
+  int statuses = 0;
+  for (std::size_t k = 0; k < canvas.texts.size(); ++k) {
+    if (canvas.texts[k].text.find("a status") == std::string::npos) continue;
+    ++statuses;
+    ASSERT_TRUE(canvas.textClips[k].has_value());
+    EXPECT_EQ(canvas.textClips[k]->left, list->columns().edge(5));
+    EXPECT_EQ(canvas.textClips[k]->right, 600);
+  }
+  EXPECT_EQ(statuses, 1);
+}
+
+TEST_F(StationListTest, NoDistanceIsShownWhileTheOwnPositionIsUnset) {
+  const int i = Hear("K1AAA>APRS:!4100.00N/07300.00W-");
+  const int j = Hear("K1NOP>APRS:>status only");
+  S(i).distance = 3400;
+  rig.state.settings.ownPosition = {};
+  auto list = List(kSubPositionList);
+  EXPECT_EQ(list->ColumnTexts(S(i))[8], "");
+  rig.state.settings.ownPosition = {XFromLongitude(-73.1), YFromLatitude(41.0)};
+  S(i).distance = 5;
+  EXPECT_EQ(list->ColumnTexts(S(i))[8], "5");
+  EXPECT_EQ(list->ColumnTexts(S(j))[8], "") << "a station without a position has no distance";
+}
+
+// Metric units apply to every value of the Weather List, not distances only.
+TEST_F(StationListTest, MetricUnitsConvertEveryWeatherValue) {
+  const int i = Hear("KV7DW>APRS:!4530.00N/12240.00W_090/010g020t077r123p050h55b10132");
+  ASSERT_NE(S(i).weatherTime, 0u);
+  ASSERT_EQ(S(i).temperature, 77);
+  auto list = List(kSubWeatherList);
+  const auto imperial = list->ColumnTexts(S(i));
+  services.settings.metricUnits = true;
+  const auto metric = list->ColumnTexts(S(i));
+  // Temp, rRain, pRain, Humid, Pres, Wind, Gust.
+  EXPECT_EQ(imperial[3].substr(0, 4), "  77");
+  EXPECT_EQ(metric[3].substr(0, 4), "  25");
+  EXPECT_EQ(imperial[4], " 1.23");
+  EXPECT_EQ(metric[4], " 31.2");
+  EXPECT_EQ(metric[6], imperial[6]) << "humidity has no unit";
+  EXPECT_EQ(metric[7], imperial[7]) << "millibars are hectopascals";
+  EXPECT_EQ(imperial[8], "  10");
+  EXPECT_EQ(metric[8], "  16");
+  EXPECT_EQ(metric[9], "  32");
+  EXPECT_EQ(S(i).temperature, 77) << "the stored value stays in the program's units";
 }
 
 TEST_F(StationListTest, MetricUnitsShowMilesTimesEightFifths) {
@@ -491,6 +561,48 @@ TEST_F(StationListTest, WhenHeardCellsStackTheirTextsFromTheTop) {
   const auto* drawnCall = plain.FindText("K1AAA");
   ASSERT_NE(drawnCall, nullptr);
   EXPECT_EQ(drawnCall->at.v, 111) << "one row: 2 above the descent";
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Packets from stations already listed change no line set: the periodic
+// pass finds the lines whose station shows something new and draws again.
+TEST_F(StationListTest, ARowWhoseStationChangedIsRedrawnByThePeriodicPass) {
+  Hear("KV7DR>APRS:!4534.67N/12251.90W#Demo hill");
+  Hear("KV7DN-9>APRS:!4524.66N/12250.19W>Commuting");
+  auto list = List(kSubStationList);
+  list->Redraw();
+  RecordingCanvas canvas;
+  list->DoUpdate(canvas, Rect{.top = 0, .left = 0, .bottom = 400, .right = 600});
+  const int drawn = effects.invalidations;
+  EXPECT_FALSE(list->RefreshChangedLines()) << "nothing changed since the draw";
+  EXPECT_EQ(effects.invalidations, drawn);
+
+  Hear("KV7DN-9>APRS:!4524.70N/12250.00W>Commuting", 61);
+  EXPECT_TRUE(list->RefreshChangedLines()) << "the packet count and time of KV7DN-9 changed";
+  EXPECT_GT(effects.invalidations, drawn);
+  RecordingCanvas again;
+  list->DoUpdate(again, Rect{.top = 0, .left = 0, .bottom = 400, .right = 600});
+  EXPECT_TRUE(again.HasText("   2")) << "the new packet count is drawn";
+  EXPECT_FALSE(list->RefreshChangedLines());
+}
+
+TEST_F(StationListTest, ANewStationIsListedAtTheNextRedrawPass) {
+  WindowEnvironment& windows = env;
+  services.reception = &rig.state;
+  Hear("KV7DR>APRS:!4534.67N/12251.90W#Demo hill");
+  CWindow* window = OpenStationList(services, kSubStationList);
+  ASSERT_NE(window, nullptr);
+  auto* list = static_cast<StationListWindow*>(window);
+  ASSERT_EQ(list->view()->lines().lineCount(), 1);
+  Hear("KV7DK>APRS:!4526.77N/12224.68WaAmbulance base");
+  NoticeStationListRefresh(services, kSubStationList);  // as the station table notices
+  windows.registry.RedrawPass();
+  EXPECT_EQ(list->view()->lines().lineCount(), 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // effects that record what the list asks for, and a small list of texts.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ class RecordingCanvas : public Canvas {
   void TextFace(int face) override { face_ = face; }
   void DrawText(std::string_view text) override {
     texts.push_back({std::string(text), pen_, foreColour_, face_, size_});
+    textClips.push_back(clip);
     pen_.h += TextWidth(text);
   }
   int TextWidth(std::string_view text) override { return 7 * static_cast<int>(text.size()); }
@@ -47,8 +50,8 @@ class RecordingCanvas : public Canvas {
   void PaintOval(const Rect&) override {}
   void PaintPolygon(const std::vector<Point>&) override {}
   void SetPixel(int, int) override {}
-  void ClipRect(const Rect&) override {}
-  void ClipNone() override {}
+  void ClipRect(const Rect& r) override { clip = r; }
+  void ClipNone() override { clip.reset(); }
   // Texts are recorded in content coordinates (before the origin shift).
   void SetOrigin(int h, int v) override { origin = {h, v}; }
   void DrawIcon(int number, Point at, int) override { icons.push_back({number, at}); }
@@ -63,6 +66,8 @@ class RecordingCanvas : public Canvas {
   std::vector<Rect> inverted;
   std::vector<Icon> icons;
   Point origin;
+  std::optional<Rect> clip;          // the clip in force
+  std::vector<std::optional<Rect>> textClips;  // the clip each text was drawn in
 
   bool HasText(std::string_view t) const {
     for (const auto& x : texts) {

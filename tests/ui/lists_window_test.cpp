@@ -153,6 +153,17 @@ class FakePrinter : public ListPrinter {
   std::deque<RecordingCanvas>& pages_;
 };
 
+TEST(PrintFileName, TheWindowTitleMadeAFileName) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Station List", "Station List.pdf"},
+      {"TCP/IP List", "TCP_IP List.pdf"},
+      {"a\\b\tc", "a_b_c.pdf"},
+      {"", "Korvane.pdf"},
+      {"..", "Korvane.pdf"},
+  };
+  for (const auto& [title, file] : rows) EXPECT_EQ(PrintFileName(title), file) << title;
+}
+
 TEST_F(ListWindowTest, PrintGoesThroughThePrinterOfTheServices) {
   std::deque<RecordingCanvas> printed;
   std::string document;
@@ -162,7 +173,7 @@ TEST_F(ListWindowTest, PrintGoesThroughThePrinterOfTheServices) {
   };
   services.today = [] { return DateTimeRecord{2026, 12, 18, 0, 0, 0, 6}; };
   window->Print();
-  EXPECT_EQ(document, "Foo");
+  EXPECT_EQ(document, window->title()) << "the job is named after the window";
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_TRUE(printed.front().HasText("12/18/2026"));
   EXPECT_TRUE(printed.front().HasText("K1DEF\tthree"));

@@ -375,6 +375,44 @@ TEST_F(WindowFrameworkTest, CascadeRestartsPastHalfTheScreen) {
             (Rect{.top = 123, .left = 2, .bottom = 323, .right = 263}));
 }
 
+// Cascade: every window keeps a usable size, one cascade step apart.
+TEST_F(WindowFrameworkTest, CascadeKeepsEachWindowsSizeOneStepApart) {
+  system.screen = {1280, 900};
+  ProbeWindow* a = Open("a");
+  ProbeWindow* b = Open("b");
+  ProbeWindow* minimised = Open("minimised");
+  ProbeWindow* c = Open("c");
+  for (auto& host : system.hosts) host->MoveFrame({.top = 0, .left = 0, .bottom = 25, .right = 120});
+  static_cast<testing::FakeWindowHost*>(minimised->host())->showState = WindowShowState::Minimised;
+  const std::vector<Rect> given = CascadeWindows(env);
+  ASSERT_EQ(given.size(), 3u);
+  EXPECT_EQ(a->host()->FrameRect(), (Rect{.top = 2, .left = 2, .bottom = 402, .right = 602}));
+  EXPECT_EQ(b->host()->FrameRect(), (Rect{.top = 25, .left = 5, .bottom = 425, .right = 605}));
+  EXPECT_EQ(c->host()->FrameRect(), (Rect{.top = 48, .left = 8, .bottom = 448, .right = 608}));
+  EXPECT_EQ(minimised->host()->FrameRect(), (Rect{.top = 0, .left = 0, .bottom = 25, .right = 120}))
+      << "a minimised window stays an icon";
+  EXPECT_EQ(static_cast<testing::FakeWindowHost*>(c->host())->broughtToFront, 1);
+}
+
+TEST_F(WindowFrameworkTest, CascadeGivesTwoThirdsOfTheAreaWhereTheSizeDoesNotFit) {
+  struct Row {
+    const char* name;
+    int n;
+    Point requested;
+    Point area;
+    Rect expected;
+  };
+  const Row rows[] = {
+      {"fits", 0, {600, 400}, {1280, 900}, {.top = 2, .left = 2, .bottom = 402, .right = 602}},
+      {"too wide", 0, {1400, 400}, {1200, 900}, {.top = 2, .left = 2, .bottom = 402, .right = 802}},
+      {"too high", 1, {600, 1000}, {1200, 900}, {.top = 25, .left = 5, .bottom = 625, .right = 605}},
+      {"no size", 0, {0, 0}, {900, 600}, {.top = 2, .left = 2, .bottom = 402, .right = 602}},
+      {"steps restart past half the area", 20, {300, 200}, {1200, 600},
+       {.top = 2 + 8 * 23, .left = 62, .bottom = 386, .right = 362}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(CascadeRect(row.n, row.requested, row.area), row.expected) << row.name;
+}
+
 TEST_F(WindowFrameworkTest, ControlHeldIgnoresTheStoredLocation) {
   locations.StoreLocation(kKindList, kSubStationList, {.top = 100, .left = 200, .bottom = 500, .right = 800});
   system.keys.control = true;

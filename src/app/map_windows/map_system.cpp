@@ -4,9 +4,11 @@
 #include "app/map_windows/airport_list_window.hpp"
 #include "app/map_windows/label_list_windows.hpp"
 #include "ui/lists/lists_menu_commands.hpp"
+#include <algorithm>
 
 #include "app/menu/command_ids.hpp"
 #include "platform/text_file.hpp"
+#include "ui/program_error.hpp"
 #include "app/map_windows/map_list_window.hpp"
 #include "app/map_windows/map_window.hpp"
 #include "ui/window_kinds.hpp"
@@ -27,6 +29,12 @@ MapSystem::MapSystem(WindowEnvironment& environment, const ProgramFolder& folder
 
 int MapSystem::BuildCatalogue() {
   return BuildMapArray(folder_.HostPath(":Maps"), catalogue_, *this);
+}
+
+void MapSystem::NotAMap(std::string_view fileName, std::string_view reason) {
+  if (environment_.errorLog == nullptr) return;
+  environment_.errorLog->AddErrorEntry(ErrorSeverity::Error, "Not a map file: " + std::string(fileName),
+                                       "BuildMapArray", reason);
 }
 
 std::vector<DynamicMenuItem> MapSystem::MenuItems() const {
@@ -57,6 +65,32 @@ CMapWindow* MapSystem::FrontMapWindow() const {
     if (auto* map = dynamic_cast<CMapWindow*>(active)) return map;
   }
   return nullptr;
+}
+
+CMapWindow* MapSystem::MenuMapWindow() const {
+  if (CMapWindow* front = FrontMapWindow()) {
+    lastActiveMap_ = front;
+    return front;
+  }
+  const std::vector<CMapWindow*> windows = MapWindows();
+  if (lastActiveMap_ != nullptr && std::find(windows.begin(), windows.end(), lastActiveMap_) != windows.end()) {
+    return lastActiveMap_;
+  }
+  return windows.empty() ? nullptr : windows.back();
+}
+
+std::string MapSystem::DistinctMapTitle(const std::string& title, const CWindow& self) const {
+  const auto taken = [&](const std::string& candidate) {
+    for (const CMapWindow* w : MapWindows()) {
+      if (w != &self && w->title() == candidate) return true;
+    }
+    return false;
+  };
+  if (!taken(title)) return title;
+  for (int n = 2;; ++n) {
+    std::string candidate = title + " (" + std::to_string(n) + ")";
+    if (!taken(candidate)) return candidate;
+  }
 }
 
 std::unique_ptr<CMapWindowSqr> MapSystem::MakeMapWindow(std::optional<int> entry) {
@@ -210,7 +244,9 @@ void MapSystem::OnMinuteTimer() {
 void MapSystem::DrawStationOnAllMaps(int index, WithIcon icon) {
   if (stations_ == nullptr || !stations_->ValidIndex(index)) return;
   for (CMapWindow* w : MapWindows()) {
-    if (Canvas* canvas = w->BeginDrawing("DrawStationOnAllMaps", __LINE__)) {
+    if (icon == WithIcon::Yes) {
+      w->StationChanged(index);
+    } else if (Canvas* canvas = w->BeginDrawing("DrawStationOnAllMaps", __LINE__)) {
       DrawStation(*canvas, w->view(), (*stations_)[index], w->stationOptions(), icon, Now());
       w->EndDrawing();
     }
@@ -265,7 +301,7 @@ void MapSystem::ToggleOnWindows(const std::function<bool&(CMapWindow&)>& option)
       option(*w) = !option(*w);
       w->Redraw();
     }
-  } else if (CMapWindow* front = FrontMapWindow()) {
+  } else if (CMapWindow* front = MenuMapWindow()) {
     option(*front) = !option(*front);
     front->Redraw();
   }
@@ -325,7 +361,7 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
     table.Register(s.command, {[this, field](const CommandInvocation&) { ToggleOnWindows(field); },
                                {},
                                [this, field] {
-                                 CMapWindow* front = FrontMapWindow();
+                                 CMapWindow* front = MenuMapWindow();
                                  return front != nullptr && field(*front);
                                }});
   }
@@ -350,7 +386,7 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
   for (const Filter& f : filters) {
     const StationFilter filter = f.filter;
     table.Register(f.command, {[this, filter](const CommandInvocation& c) {
-                                 CMapWindow* front = FrontMapWindow();
+                                 CMapWindow* front = MenuMapWindow();
                                  if (front == nullptr) return;
                                  ChooseStationFilter(front->stationOptions(), filter);
                                  const StationDisplayOptions chosen = front->stationOptions();
@@ -370,7 +406,7 @@ void MapSystem::RegisterCommands(MenuCommandTable& table) {
                                },
                                {},
                                [this, filter] {
-                                 CMapWindow* front = FrontMapWindow();
+                                 CMapWindow* front = MenuMapWindow();
                                  return front != nullptr && FilterItemChecked(front->stationOptions(), filter);
                                }});
   }

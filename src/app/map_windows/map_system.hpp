@@ -94,6 +94,9 @@ class MapSystem : public MapReadEffects {
   bool DrawOnFrontMap(const std::function<void(Canvas&, const MapView&)>& draw);
   // Program-wide switches.
   bool autoRefresh = false;
+  // Whether values are shown in metric units (the settings'); may be empty.
+  std::function<bool()> metricUnits;
+  bool UsesMetricUnits() const { return metricUnits && metricUnits(); }
   bool deadReckoning = false;
   // Shared by all map windows: the last clicked or found position.
   InternalPoint selectedPoint;
@@ -102,7 +105,6 @@ class MapSystem : public MapReadEffects {
   // area query sent to all ports, the airport table of the Find dialog
   // (absent until it is loaded) and the alert counties a double click opens.
   MapInteraction interaction;
-  bool metricUnits = false;
   // The own position the moving map follows while no station is tracked.
   std::function<InternalPoint()> ownPosition;
   std::function<void(const std::string& line)> sendToAllPorts;
@@ -130,6 +132,16 @@ class MapSystem : public MapReadEffects {
 
   std::vector<CMapWindow*> MapWindows() const;
   CMapWindow* FrontMapWindow() const;
+  // The map window the Display menu shows and changes: the front one, else
+  // the map window last in front, else the newest map window.
+  CMapWindow* MenuMapWindow() const;
+  void NoteActiveMapWindow(CMapWindow& window) { lastActiveMap_ = &window; }
+  void ForgetMapWindow(const CMapWindow& window) {
+    if (lastActiveMap_ == &window) lastActiveMap_ = nullptr;
+  }
+  // `title`, or "title (2)", "title (3)", ... when another map window
+  // already carries it, so that the Windows menu tells them apart.
+  std::string DistinctMapTitle(const std::string& title, const CWindow& self) const;
 
   // Redraws.
   void RedrawAll();
@@ -152,6 +164,8 @@ class MapSystem : public MapReadEffects {
   void Alert(std::string_view text) override { environment_.alerts.Show(text); }
   void Beep() override { environment_.Beep(); }
   void SetBusyCursor(bool) override {}
+  // A file of the Maps folder that is not a map: an error log entry.
+  void NotAMap(std::string_view fileName, std::string_view reason) override;
 
   WindowEnvironment& environment() const { return environment_; }
 
@@ -170,6 +184,7 @@ class MapSystem : public MapReadEffects {
   ListServices ownLists_{environment_};
   MapCatalogue& catalogue_;
   int minuteTimers_ = 0;
+  mutable CMapWindow* lastActiveMap_ = nullptr;  // the map window last seen in front
   bool homeFileRead_ = false;
   std::optional<HomeView> homeView_;
 };

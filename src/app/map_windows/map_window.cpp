@@ -44,7 +44,8 @@ Rect MapButtonRect(int index, int left) {
 }
 
 CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode subKind)
-    : CWindow(system.environment(), title, kKindMap, subKind, kDefaultMapWidth, kDefaultMapHeight),
+    : CWindow(system.environment(), title, kKindMap, subKind, kDefaultMapWidth, kDefaultMapHeight, {},
+              WindowCascade::On),
       system_(system),
       mapOptions_(system.mapDefaults),
       stationOptions_(system.stationDefaults),
@@ -58,7 +59,12 @@ CMapWindow::CMapWindow(MapSystem& system, std::string_view title, FourCharCode s
   alwaysCapGrid = system.alwaysCapGrid;
 }
 
-CMapWindow::~CMapWindow() = default;
+CMapWindow::~CMapWindow() { system_.ForgetMapWindow(*this); }
+
+void CMapWindow::DoActivate() {
+  CWindow::DoActivate();
+  system_.NoteActiveMapWindow(*this);
+}
 
 void CMapWindow::CreateButtons() {
   static const char* const kHelp[kMapButtonCount] = {"Home Map View", "Zoom in", "Zoom out",
@@ -127,7 +133,7 @@ bool CMapWindow::ReadMapFileIntoWindow(const MapInfo* info, RedrawAfterLoad redr
   bounds_ = {info_.west, info_.east, info_.north, info_.south};
   korvane::ResetView(view_, bounds_, system_.selectedPoint, true);
   ShowMapInformation();
-  SetTitle(info_.mapName);
+  SetTitle(system_.DistinctMapTitle(info_.mapName, *this));
   movingMap_.titleSuffix.clear();
   UpdateMovingMapTitle();
   RecomputeView();
@@ -216,8 +222,11 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   DrawMap(canvas);
   canvas.ClipNone();
   // 3: the stations.
+  stationOptions_.metricUnits = system_.UsesMetricUnits();
   if (StationTable* stations = system_.stations()) {
-    DrawStations(canvas, view_, *stations, stationOptions_, system_.Now());
+    DrawStationsRemembered(canvas, view_, *stations, stationOptions_, system_.Now(), pictures_);
+  } else {
+    pictures_.clear();
   }
   // 4: text mode and colour, and the grids that are always shown.
   canvas.ForeColour(WindowTextColour(mapOptions_));
@@ -256,11 +265,26 @@ void CMapWindow::DoUpdate(Canvas& canvas, const Rect& area) {
   DrawRubberBand(canvas);
 }
 
+Rect CMapWindow::InformationStripRect() const {
+  return {.top = view_.content().bottom + 1,
+          .left = 0,
+          .bottom = std::max(portRect_.bottom, view_.content().bottom + 1),
+          .right = std::max(portRect_.right - kSizeBox, 0)};
+}
+
+Rect CMapWindow::SymbolBoxRect() const {
+  const int top = view_.content().bottom + 3;
+  return {.top = top, .left = 2, .bottom = top + kMapSymbolBoxSize, .right = 2 + kMapSymbolBoxSize};
+}
+
 Rect CMapWindow::GetStatusRect(int area) {
   const int top = view_.content().bottom + 1;
   if (area <= 0 || area >= kMapInfoLines)
-    return {.top = top, .left = 0, .bottom = top + kMapInfoRowHeight, .right = portRect_.right - kSizeBox};
-  const int left = (area - 1) * kMapInfoFieldWidth;
+    return {.top = top,
+            .left = kMapSymbolBoxWidth,
+            .bottom = top + kMapInfoRowHeight,
+            .right = std::max(portRect_.right - kSizeBox, kMapSymbolBoxWidth)};
+  const int left = kMapSymbolBoxWidth + (area - 1) * kMapInfoFieldWidth;
   return {.top = top + kMapInfoRowHeight,
           .left = left,
           .bottom = top + 2 * kMapInfoRowHeight,
@@ -294,6 +318,16 @@ void CMapWindow::DrawMapButtons(Canvas& canvas) {
 }
 
 void CMapWindow::DrawInformationStrip(Canvas& canvas) {
+  canvas.ClipNone();
+  canvas.EraseRect(InformationStripRect());
+  if (StationTable* stations = system_.stations(); stations != nullptr && stations->ValidIndex(selectedStation_)) {
+    const Station& s = (*stations)[selectedStation_];
+    if (s.inUse()) {
+      const Rect box = SymbolBoxRect();
+      DrawSymbolIcon(canvas, s.symbolTable, s.symbolCode,
+                     {box.left + (kMapSymbolBoxSize - kSymbolSquare) / 2, box.top + (kMapSymbolBoxSize - kSymbolSquare) / 2});
+    }
+  }
   canvas.ForeColour(0);
   for (int i = 0; i < kMapInfoLines; ++i) {
     const Rect r = GetStatusRect(i);
@@ -442,14 +476,41 @@ void CMapWindow::SelectStation(int index) {
                          .bottom = p.v + kSymbolSquare / 2,
                          .right = p.h + kSymbolSquare / 2});
     }
-    // The 32 x 32 box at the bottom left of the content shows the symbol.
-    const Rect box{.top = view_.content().bottom - 32, .left = 0, .bottom = view_.content().bottom, .right = 32};
-    canvas->EraseRect(box);
-    DrawSymbolIcon(*canvas, s.symbolTable, s.symbolCode, {box.left + 8, box.top + 8});
+    // The symbol box is part of the strip, drawn with it.
     canvas->TextSize(12);
     DrawInformationStrip(*canvas);
     EndDrawing();
   }
+}
+
+void CMapWindow::StationChanged(int index) {
+  StationTable* stations = system_.stations();
+  if (stations == nullptr || !stations->ValidIndex(index)) return;
+  if (needsRedraw_) return;  // the whole map is drawn again at the next pass anyway
+  Canvas* canvas = BeginDrawing("CMapWindow::StationChanged", __LINE__);
+  if (canvas == nullptr) {
+    Redraw();
+    return;
+  }
+  Station& s = (*stations)[index];
+  stationOptions_.metricUnits = system_.UsesMetricUnits();
+  const std::uint64_t now = StationPicture(*canvas, view_, s, stationOptions_, system_.Now());
+  const std::size_t slot = static_cast<std::size_t>(index);
+  if (pictures_.size() < stations->capacity()) pictures_.resize(stations->capacity(), 0);
+  const std::uint64_t before = pictures_[slot];
+  if (now != before) {
+    if (before == 0) {
+      // Not on the map yet: drawn on top, nothing to take away.
+      canvas->ClipRect(view_.content());
+      canvas->TextSize(stationOptions_.callFontSize < 6 ? kDefaultMapFontSize : stationOptions_.callFontSize);
+      DrawStation(*canvas, view_, s, stationOptions_, WithIcon::Yes, system_.Now());
+      canvas->ClipNone();
+      pictures_[slot] = now;
+    } else {
+      needsRedraw_ = true;
+    }
+  }
+  EndDrawing();
 }
 
 void CMapWindow::SetStationFilter(StationFilter filter) {

@@ -31,6 +31,9 @@ inline constexpr int kMapInfoFieldWidth = 140;
 inline constexpr int kMapInfoRowHeight = 13;
 inline constexpr int kSizeBox = 15;
 inline constexpr int kMapButtonHeight = 20;
+// The selected station's symbol box at the left of the information strip.
+inline constexpr int kMapSymbolBoxSize = 32;
+inline constexpr int kMapSymbolBoxWidth = kMapSymbolBoxSize + 4;
 
 // Button `index` of the strip (top to bottom) whose left edge is at `left`.
 Rect MapButtonRect(int index, int left);
@@ -44,6 +47,7 @@ class CMapWindow : public CWindow {
   ~CMapWindow() override;
 
   // ---- CWindow slots ----
+  void DoActivate() override;
   void DoUpdate(Canvas& canvas, const Rect& area) override;
   KeyHandling DoKeyDown(int key) override;
   void DoContentClick(Point p) override;
@@ -95,6 +99,11 @@ class CMapWindow : public CWindow {
   void SetStationFilter(StationFilter filter);
   void MarkPosition(std::int32_t x, std::int32_t y, int cycles);
   void SelectStation(int index);
+  // A station's position, symbol or data changed: a station not yet on
+  // this map is drawn at once; one whose picture changed (it moved, turned,
+  // took another symbol or label) has the window marked for the next
+  // redraw pass, so no trace of its old picture stays behind.
+  void StationChanged(int index);
   void DisplayMapBoundaries();
   // Draws once over the window's map, clipped to its content (an overlay
   // such as the airports that the next redraw removes).
@@ -131,8 +140,13 @@ class CMapWindow : public CWindow {
   int selectedStation() const { return selectedStation_; }
   const std::array<std::string, kMapInfoLines>& infoLines() const { return infoLines_; }
   MapBounds mapBounds() const { return bounds_; }
+  // The information strip below the map, and the symbol box at its left.
+  Rect InformationStripRect() const;
+  Rect SymbolBoxRect() const;
 
  protected:
+  // Clears the strip, then draws the selected station's symbol box and the
+  // six information lines.
   void DrawInformationStrip(Canvas& canvas);
   void DrawMapButtons(Canvas& canvas);
   void ShowMapInformation();
@@ -162,6 +176,8 @@ class CMapWindow : public CWindow {
   MapDrawOptions mapOptions_;
   StationDisplayOptions stationOptions_;
   int selectedStation_ = -1;
+  // What each station looked like when last drawn here (0: not drawn).
+  std::vector<std::uint64_t> pictures_;
   int markerCount_ = 0;
   InternalPoint markerAt_;
   std::array<std::string, kMapInfoLines> infoLines_;

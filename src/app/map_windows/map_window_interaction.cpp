@@ -27,7 +27,7 @@ constexpr int kObjectHalf = 8;
 constexpr int kObjectTextBelow = 24;
 constexpr int kZoomAnimationSteps = 20;
 
-Units UnitsOf(const MapSystem& system) { return system.metricUnits ? Units::Metric : Units::Imperial; }
+Units UnitsOf(const MapSystem& system) { return system.UsesMetricUnits() ? Units::Metric : Units::Imperial; }
 
 void DrawBand(Canvas& canvas, const RubberBand& band) {
   switch (band.shape) {

@@ -116,7 +116,7 @@ void CMapWindow::DrawMovingMapReadout(Canvas& canvas) {
                                             .altitude = s.altitude,
                                             .trackCount = s.trackCount,
                                             .distanceMiles = s.distance,
-                                            .metric = system_.metricUnits});
+                                            .metric = system_.UsesMetricUnits()});
   int v = box.top + kReadoutLineStep;
   for (const std::string& line : lines) {
     canvas.MoveTo(box.left + kReadoutTextInset, v);

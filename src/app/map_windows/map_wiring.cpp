@@ -34,6 +34,7 @@ void TakeOptions(const SettingsRecord& s, MapDrawOptions& m, StationDisplayOptio
   o.whiteText = s.mapTextWhite != 0;
   o.colouredBackground = s.mapBackgroundSet != 0;
   o.opaqueText = s.mapTextOpaque != 0;
+  o.metricUnits = s.metricUnits != 0;
   if (!o.allStations && !o.movementAlarm && !o.flaggedOnly && !o.trackedOnly && !o.weatherOnly) {
     o.allStations = true;  // a record without any filter would show nothing
   }
@@ -42,7 +43,6 @@ void TakeOptions(const SettingsRecord& s, MapDrawOptions& m, StationDisplayOptio
 void TakeDefaults(const SettingsRecord& s, MapSystem& maps) {
   TakeOptions(s, maps.mapDefaults, maps.stationDefaults);
   maps.mapButtons = s.mapButtons != 0;
-  maps.metricUnits = s.metricUnits != 0;
   maps.alwaysGridSquares = s.alwaysGridSquares != 0;
   maps.alwaysCapGrid = s.alwaysCapGrid != 0;
 }
@@ -98,6 +98,7 @@ std::unique_ptr<MapSystem> InstallMapWindows(ApplicationState& state, WindowConf
   };
   m->openStationInfo = [&state](int index) { CreateStationInfoWindow(state.lists, index); };
   m->ownPosition = [&state] { return InternalPoint{state.settings.ownLongitudeValue, state.settings.ownLatitudeValue}; };
+  m->metricUnits = [&state] { return state.settings.metricUnits != 0; };
   m->RegisterCommands(state.commands);
   RegisterMapInteractionCommands(*m, state.commands);
   return maps;

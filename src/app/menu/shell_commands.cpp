@@ -10,12 +10,15 @@
 #include "app/replay/replay_commands.hpp"
 #include "app/replay/simulation.hpp"
 #include "app/sound/sound_commands.hpp"
+#include "app/ports/port_settings_adapter.hpp"
+#include "app/settings/korvane_ini.hpp"
 #include "app/settings/master_mode.hpp"
 #include "app/settings/preferences_file.hpp"
 #include "app/settings/window_configuration.hpp"
 #include "app/startup/own_station_line.hpp"
 #include "app/startup/system_type.hpp"
 #include "core/station_table.hpp"
+#include "platform/host_system.hpp"
 #include "platform/memory_accounting.hpp"
 #include "ui/lists/history_list.hpp"
 #include "ui/lists/internal_state.hpp"
@@ -131,6 +134,18 @@ InternalStateSnapshot TakeSnapshot(const ApplicationState& state) {
   snap.buildDate = __DATE__;
   snap.callSign = s.callSign;
   snap.systemType = kSystemTypeCode;
+  snap.hostSystem = HostSystemText();
+  // The serial ports: each role's device and speed (Korvane.ini and the settings).
+  KorvaneIni ini;
+  std::vector<IniProblem> problems;
+  (void)ReadKorvaneIni(state.programFolder.HostPath(std::string(kKorvaneIniName)), ini, problems);  // missing: no paths
+  const auto serial = PortSettingsOf(s, ini);
+  const PortRole roles[] = {PortRole::VhfTnc, PortRole::HfTnc, PortRole::Gps, PortRole::WeatherStation,
+                            PortRole::DirectionFinder};
+  for (std::size_t k = 0; k < snap.ports.size(); ++k) {
+    const PortSerialSettings& p = serial[static_cast<std::size_t>(roles[k])];
+    snap.ports[k] = {p.comNumber, static_cast<int>(p.line.speed), EffectiveDevicePath(p)};
+  }
   snap.tncConfiguration = s.tncConfiguration;
   snap.utcOffset = s.utcOffset;
   snap.ownLatitudeText = s.ownLatitudeText;

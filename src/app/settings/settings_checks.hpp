@@ -18,6 +18,9 @@ bool IsUsableCallSign(std::string_view callSign);
 
 inline constexpr const char* kEnterCallSignPrompt = "Enter your callsign";
 inline constexpr const char* kInvalidCallSignText = "Please enter valid call sign";
+// The Station dialog's note while the call sign or the own position is missing.
+inline constexpr const char* kStationNeededToTransmitText =
+    "Korvane needs your call sign and position to transmit; until then it only receives.";
 
 // PHG limits of the APRS protocol.
 inline constexpr std::int16_t kPhgMaxPower = 81;        // watts

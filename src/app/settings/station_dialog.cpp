@@ -16,6 +16,10 @@ std::string CharText(char c) { return c == 0 ? std::string() : std::string(1, c)
 class StationDialog final : public SettingsDialogModel {
  public:
   explicit StationDialog(SettingsContext context) : SettingsDialogModel(context) {
+    AddLabel("transmitNote", "", [](const SettingsRecord& r) {
+      const bool ready = IsUsableCallSign(r.callSign) && OwnPositionIsSet(r);
+      return ready ? std::string() : std::string(kStationNeededToTransmitText);
+    });
     AddText("callSign", "Call Sign:", kCallSignFieldSize - 1, &SettingsRecord::callSign);
     AddAngle("lat", "Latitude", &SettingsRecord::ownLatitude, {"N", "S"});
     AddAngle("lon", "Longitude", &SettingsRecord::ownLongitude, {"E", "W"});

@@ -32,6 +32,9 @@ class ApplicationShell {
   // The About box shows unless a port opens automatically or a start-up
   // suppression flag is set.
   bool ShouldShowAboutBox() const;
+  // The first start (no preferences file was read): the Station dialog opens
+  // after the About box.
+  bool ShouldAskForStation() const { return !startup_.preferencesRead(); }
   // Loads "Korvane.CFG"; returns true when no window exists afterwards, so
   // that the frame runs "New Map Square" and "Tile" once it is shown.
   bool LoadStartWindows();

@@ -3,7 +3,9 @@
 #include "app/settings/own_position.hpp"
 #include "app/startup/startup_routine.hpp"
 #include "app/startup/system_type.hpp"
+#include "core/coordinates.hpp"
 #include "core/line_intake.hpp"
+#include "core/port_code.hpp"
 #include "tx/own_line.hpp"
 #include "tx/report_fields.hpp"
 
@@ -37,6 +39,28 @@ std::string OwnStationLine(const SettingsRecord& settings) { return OwnLine(OwnR
 
 void FeedOwnStationLine(ReceptionContext& context, const SettingsRecord& settings, char portCode) {
   ProcessMonitoredLine(context, OwnStationLine(settings), FromPort::Program, portCode);
+}
+
+void OwnStationSettingsChanged(ReceptionContext& context, const SettingsRecord& settings) {
+  StationTable& stations = context.state.stations;
+  if (stations.ValidIndex(0) && stations[0].callsign.view() != settings.callSign &&
+      !settings.callSign.empty()) {
+    stations.Rename(0, settings.callSign);
+  }
+  FeedOwnStationLine(context, settings, port_code::kAllPorts);
+  RecomputeStationDistances(stations, context.state.settings.ownPosition);
+}
+
+void RecomputeStationDistances(StationTable& stations, InternalPoint own) {
+  const bool known = own.x != 0 || own.y != 0;
+  for (int i = 0; stations.ValidIndex(i); ++i) {
+    Station& s = stations[i];
+    if (!s.hasPosition() || !known) {
+      s.distance = 0;
+      continue;
+    }
+    s.distance = DistanceMiles(own.x, own.y, s.longitude, s.latitude).miles;
+  }
 }
 
 }  // namespace korvane

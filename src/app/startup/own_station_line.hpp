@@ -24,4 +24,13 @@ std::string OwnStationLine(const SettingsRecord& settings);
 // "-" after the Station settings.
 void FeedOwnStationLine(ReceptionContext& context, const SettingsRecord& settings, char portCode);
 
+// After the Station settings: the own record (record 0) takes a changed
+// call sign, so that the old one does not stay as a second own station; the
+// own line is fed with port code "-"; and every station's distance is
+// computed again from the (new) own position, 0 while it is unset.
+void OwnStationSettingsChanged(ReceptionContext& context, const SettingsRecord& settings);
+
+// Every station's distance from `own` (0 for all while `own` is unset).
+void RecomputeStationDistances(StationTable& stations, InternalPoint own);
+
 }  // namespace korvane

@@ -58,5 +58,9 @@ char NormaliseSymbolTable(char table);
 // The About box text.
 std::string AboutVersionLine();
 inline constexpr std::string_view kReleaseInformation = "NTS msgs";
+// The About box's line saying what the program is.
+inline constexpr std::string_view kAboutDescription =
+    "An APRS station for radio amateurs: it hears, maps and lists the stations around you, carries your "
+    "messages and sends your own position and weather.";
 
 }  // namespace korvane

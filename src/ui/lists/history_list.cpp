@@ -62,6 +62,7 @@ bool HistoryListView::RecordAtLine(std::int32_t offset, PacketHistoryRecord& rec
 void HistoryListView::Redraw() {
   const PacketHistory* history = History();
   if (history == nullptr) return;
+  followsNewest_ = lines().ShowsEnd();
   std::vector<std::int32_t> offsets;
   history->ForEachRecord([&](const PacketHistoryRecord& r) { offsets.push_back(static_cast<std::int32_t>(r.offset)); });
   // The newest records are kept when there are more than the window shows.
@@ -79,11 +80,17 @@ void HistoryListView::Redraw() {
   }
   for (std::int32_t i = count; i < l.lineCount(); ++i) l.line(i) = ListLine{i, -1, 0, {0, 0}, false, true};
   SetLineCount(count);
-  if (autoScroll_) {
+  if (autoScroll_ && followsNewest_) {
     ScrollToEnd();
   } else {
     effects().InvalidateAll();
   }
+}
+
+void HistoryListView::LayoutChanged() {
+  // A window that grew (or its first draw) shows a full window of records
+  // ending at the newest, not a few lines at its top.
+  if (autoScroll_ && followsNewest_) lines().ScrollToEnd();
 }
 
 void HistoryListView::DrawHeaderStrip(Canvas& canvas, const Rect& strip) {

@@ -30,7 +30,10 @@ class HistoryListView final : public ListView {
   bool autoScroll() const { return autoScroll_; }
   void SetAutoScroll(bool on) { autoScroll_ = on; }
 
+  // Rebuilds the lines; the list follows the newest record while the user
+  // has it in view, and stays where the user scrolled otherwise.
   void Redraw() override;
+  void LayoutChanged() override;
   void DrawHeaderStrip(Canvas& canvas, const Rect& strip) override;
   void DrawLine(Canvas& canvas, std::int32_t record, std::int32_t sub, const Rect& band, DrawPurpose) override;
   std::string GetLineText(std::int32_t record, std::int32_t sub) override;
@@ -42,6 +45,7 @@ class HistoryListView final : public ListView {
 
   ListServices& services_;
   bool autoScroll_ = true;
+  bool followsNewest_ = true;  // the newest record was in view at the last rebuild
 };
 
 // Brings the history window to the front or creates it.

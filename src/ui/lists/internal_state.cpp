@@ -16,7 +16,10 @@ std::string Text(const char* format, auto... values) {
   return text;
 }
 
-std::string PortText(const PortSetting& p) { return Text("= COM %d, Baud = %d", p.number, p.baud); }
+std::string PortText(const PortSetting& p) {
+  if (p.device.empty()) return Text("= not set, Baud = %d", p.baud);
+  return Text("= %s, Baud = %d", p.device.c_str(), p.baud);
+}
 
 std::string Rate(int minutes) { return Text("= every %d minutes", minutes); }
 
@@ -79,9 +82,9 @@ InternalStateLine InternalStateLineAt(int index, const InternalStateSnapshot& s)
   switch (index + 1) {
     case 1: return {"NOTE:", "Anything in red indicates possible problems", true};
     case 2:
-      return {"Version", Text("= %d.%d.%d -- %s Compiled %s", 2, 2, 7, "Wintel 80x86 Version", s.buildDate.c_str())};
+      return {"Version", Text("= %d.%d.%d -- %s Compiled %s", 2, 2, 7, "Linux Version", s.buildDate.c_str())};
     case 3: return {"MYCALL", "= " + s.callSign};
-    case 4: return {"Platform", "= " + PlatformText(s.systemType)};
+    case 4: return {"Platform", "= " + (s.hostSystem.empty() ? PlatformText(s.systemType) : s.hostSystem)};
     case 5: return {"Free Memory", Text("= %ld K", static_cast<long>(s.freePhysicalBytes / 1024))};
     case 6: {
       const std::uint32_t t = s.runningSeconds;
@@ -104,12 +107,9 @@ InternalStateLine InternalStateLineAt(int index, const InternalStateSnapshot& s)
     case 17: return {"Max stations", Text("= %ld", s.maxStations)};
     case 18: return {"Max Messages", Text("= %ld", s.maxMessages)};
     case 19: return {"Packet Buffer Size", Text("= %ld", s.packetBufferSize)};
-    case 20:
-      return {"Serial DLL", s.host32Bit ? std::string("= Not needed for Win95 or WinNT")
-                                        : std::string("= ") + (s.serialLibraryLoaded ? "Loaded" : "NOT loaded")};
+    case 20: return {"Serial ports", "= terminal devices (termios)"};
     case 21:
-      return {"HSP support",
-              s.controlLineSwitching ? "= Available" : "= NOT Available - Old version of DLL is being used"};
+      return {"HSP support", s.controlLineSwitching ? "= Available" : "= NOT Available - the port cannot switch DTR/RTS"};
     case 22: return {"VHF TNC port", PortText(s.ports[0])};
     case 23: return {"HF TNC port", PortText(s.ports[1])};
     case 24: return {"GPS port", PortText(s.ports[2])};

@@ -22,6 +22,7 @@ inline constexpr int kFileTableSlots = 32;
 struct PortSetting {
   int number = 0;
   int baud = 0;
+  std::string device;  // the serial device path ("/dev/ttyUSB0"); empty: not set
 };
 
 // Everything the window shows, gathered by the program when it draws.
@@ -29,6 +30,7 @@ struct InternalStateSnapshot {
   std::string buildDate;
   std::string callSign;
   int systemType = 0;  // bits 8-11 the system, bits 4-7 the processor
+  std::string hostSystem;  // the kernel and processor ("Linux 6.1.0 x86_64"); empty: unknown
   std::int64_t freePhysicalBytes = 0;
   std::uint32_t runningSeconds = 0;
   int tncConfiguration = 0;  // 0 receive only, 1 single, 2 dual, 3 two ports

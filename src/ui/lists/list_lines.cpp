@@ -152,8 +152,10 @@ bool ListLines::ShowLine(std::int32_t index) {
 }
 
 bool ListLines::ScrollToEnd() {
-  if (lineCount_ == 0 || IsVisible(lineCount_ - 1)) return false;
-  ScrollTo(std::max<std::int32_t>(lineCount_ - kAutoScrollContext, 0));
+  if (lineCount_ == 0) return false;
+  const std::int32_t fullWindow = std::max<std::int32_t>(lineCount_ - visibleLines_, 0);
+  if (IsVisible(lineCount_ - 1) && topLine_ <= fullWindow) return false;
+  ScrollTo(fullWindow);
   return true;
 }
 

@@ -26,7 +26,6 @@ struct ListLine {
 inline constexpr std::int32_t kScrollBarRange = 32767;
 inline constexpr int kPageOverlap = 2;        // a page is visibleLines - 2
 inline constexpr int kShowLineContext = 3;    // lines kept above a line scrolled into view
-inline constexpr int kAutoScrollContext = 5;  // lines shown when scrolling to the end
 
 enum class VScrollCode : int { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3, Thumb = 4, Top = 6, Bottom = 7 };
 enum class HScrollCode : int { Left = 0, Right = 1, PageLeft = 2, PageRight = 3, Thumb = 4, Start = 6, End = 7 };
@@ -103,9 +102,13 @@ class ListLines {
   // Scroll to show a line: a line outside the visible ones comes to 3 below
   // the top. Returns whether the list moved.
   bool ShowLine(std::int32_t index);
-  // Auto-scroll to the end: when the last line is not visible the top line
-  // becomes lineCount - 5 (at least 0); returns whether the list moved.
+  // Auto-scroll to the end: when the last line is not visible, or the list
+  // is scrolled past it, a full window of lines ending at the last one is
+  // shown (top line lineCount - visible lines, at least 0); returns whether
+  // the list moved.
   bool ScrollToEnd();
+  // Whether the last line is in the visible lines (or the list is empty).
+  bool ShowsEnd() const { return lineCount_ == 0 || topLine_ + visibleLines_ >= lineCount_; }
 
  private:
   std::vector<ListLine> lines_;

@@ -54,6 +54,7 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   canvas.TextFace(fontFace_);
   const int lineHeight = std::max(LineHeightFor(canvas.GetFontMetrics()), 1);
   lines_.SetLayout((port.height() - headerHeight_ - kListBottomReserve) / lineHeight, lineHeight);
+  LayoutChanged();
 
   if (headerHeight_ > 0) {
     const Rect strip{.top = port.top,
@@ -67,14 +68,21 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   const int right = port.right + hOffset_;
   DrawColumnTitles(canvas, headerHeight_ - kColumnTitleRowHeight, right);
   const int bodyBottom = port.bottom - kListBottomRuleAbove;
+  drawnFingerprints_.clear();
+  drawnTopLine_ = lines_.topLine();
   for (int i = 0; i < lines_.visibleLines(); ++i) {
     const std::int32_t index = lines_.topLine() + i;
     if (index >= lines_.lineCount()) break;
     const Rect band = LineBand(i, right);
     if (band.top >= bodyBottom) break;
     ListLine& line = lines_.line(index);
+    // Every line starts from the list's font and colour, whatever the line
+    // before it drew.
+    canvas.TextSize(fontSize_);
+    canvas.TextFace(fontFace_);
     canvas.ForeColour(static_cast<int>(TextColour::Black));
     DrawLine(canvas, line.record, line.subRecord, band, DrawPurpose::Screen);
+    drawnFingerprints_.push_back(LineFingerprint(line.record, line.subRecord));
     line.changed = false;
     if (line.selected) canvas.InvertRect(band);
   }
@@ -89,6 +97,26 @@ void ListView::DoUpdate(Canvas& canvas, const Rect& port) {
   canvas.MoveTo(port.left, bodyBottom);
   canvas.LineTo(port.right, bodyBottom);
   SyncScrollBars();
+}
+
+bool ListView::RefreshChangedLines() {
+  bool changed = drawnTopLine_ != lines_.topLine();
+  for (std::size_t i = 0; !changed && i < drawnFingerprints_.size(); ++i) {
+    const std::int32_t index = drawnTopLine_ + static_cast<std::int32_t>(i);
+    if (index >= lines_.lineCount()) {
+      changed = true;
+      break;
+    }
+    const ListLine& line = lines_.line(index);
+    changed = line.changed || LineFingerprint(line.record, line.subRecord) != drawnFingerprints_[i];
+  }
+  // Lines that came into the visible part since the last draw.
+  if (!changed) {
+    const std::int32_t shown = std::min<std::int32_t>(lines_.visibleLines(), lines_.lineCount() - lines_.topLine());
+    changed = static_cast<std::int32_t>(drawnFingerprints_.size()) < std::max<std::int32_t>(shown, 0);
+  }
+  if (changed) effects_.InvalidateAll();
+  return changed;
 }
 
 void ListView::SyncScrollBars() {

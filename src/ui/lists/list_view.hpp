@@ -88,6 +88,11 @@ class ListView {
   virtual std::int32_t FindFrom(std::string_view /*text*/, std::int32_t /*start*/) { return -1; }
   // Rebuild the lines from the list's table (the needs-redraw pass).
   virtual void Redraw() { effects_.InvalidateAll(); }
+  // A fingerprint of what a line shows today (0: the list does not tell),
+  // so that a line whose record changed is drawn again without a rebuild.
+  virtual std::uint64_t LineFingerprint(std::int32_t /*record*/, std::int32_t /*subRecord*/) { return 0; }
+  // Called by every draw after the visible lines are known.
+  virtual void LayoutChanged() {}
   // The line height for the font's metrics: ascent + descent + leading + 3.
   virtual int LineHeightFor(const FontMetrics& m) const { return m.ascent + m.descent + m.leading + 3; }
 
@@ -103,6 +108,9 @@ class ListView {
   void VScroll(VScrollCode code, std::int32_t position);
   void HScroll(HScrollCode code, int position);
   void Resize(int width, int height);
+  // The periodic pass: when a visible line's record shows something other
+  // than when it was drawn, the window is drawn again. Returns whether it was.
+  bool RefreshChangedLines();
 
   // Find with a text the operator typed (the "Find" dialog gives it).
   void Find(std::string_view text);
@@ -173,6 +181,9 @@ class ListView {
   std::string saveName_;
   bool mouseIsDown_ = false;
   int dragX_ = 0;
+  // The fingerprints of the lines drawn last, from the top line down.
+  std::vector<std::uint64_t> drawnFingerprints_;
+  std::int32_t drawnTopLine_ = 0;
   int portWidth_ = kListWindowWidth;
   int portHeight_ = 0;
 };

@@ -118,6 +118,10 @@ void CListWindow::Redraw() {
   }
 }
 
+void CListWindow::Periodic() {
+  if (view_) view_->RefreshChangedLines();
+}
+
 void CListWindow::Find() {
   if (!view_) return;
   if (!view_->findable()) {
@@ -148,7 +152,7 @@ bool CListWindow::AdjustCursor(Point p) { return view_ ? view_->AdjustCursor(p) 
 
 void CListWindow::Print() {
   if (!view_ || !services_.makePrinter) return;
-  std::unique_ptr<ListPrinter> printer = services_.makePrinter(kPrintDocumentName);
+  std::unique_ptr<ListPrinter> printer = services_.makePrinter(title_);
   if (!printer) return;
   const DateTimeRecord today = services_.today ? services_.today() : DateTimeRecord{};
   view_->PrintJob(*printer, today);
@@ -193,6 +197,16 @@ void CListWindow::SaveHtml() {
   if (const FileError error = environment_.writeSaveFile(chosen, text); error != file_error::kNone) {
     environment_.alerts.ShowFileError(error, chosen);
   }
+}
+
+std::string PrintFileName(std::string_view documentName) {
+  std::string name(documentName);
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || byte < 32 || byte == 127) c = '_';
+  }
+  if (name.empty() || name == "." || name == "..") name = "Korvane";
+  return name + ".pdf";
 }
 
 // ---- ListEffects ----

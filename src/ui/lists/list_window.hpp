@@ -17,7 +17,10 @@ namespace korvane {
 
 inline constexpr int kListWindowHeightReserve = 50;
 inline constexpr std::string_view kHtmlSavePrompt = "Please enter file name";
-inline constexpr std::string_view kPrintDocumentName = "Foo";
+// A print job is named after the window's title; its default file (when
+// printed to a file) is that name with ".pdf", any "/", "\\" or control
+// character made "_", "Korvane.pdf" for an empty title.
+std::string PrintFileName(std::string_view documentName);
 
 class CListWindow : public CWindow, public ListEffects {
  public:
@@ -40,6 +43,7 @@ class CListWindow : public CWindow, public ListEffects {
   void DoMouseUp() override;
   void Resize(int width, int height) override;
   void Redraw() override;
+  void Periodic() override;
   void Find() override;
   int FindFrom(std::string_view text, int start) override;
   int FindAgain() override;

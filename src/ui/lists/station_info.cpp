@@ -8,6 +8,7 @@
 #include "maps/symbol_icons.hpp"
 #include "platform/date_text.hpp"
 #include "ui/lists/station_list_format.hpp"
+#include "ui/program_icons.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -138,18 +139,27 @@ std::vector<StationInfoView::HeaderText> StationInfoView::HeaderTexts(int left, 
   // The motion, weather, direction-finding and PHG columns start level.
   const int columnTop = y;
   const bool weather = s.hasWeather != 0 || s.weatherTime != 0;
+  // With metric units every value is converted and carries its unit.
+  const MetricUnits metric = services_.settings.metricUnits ? MetricUnits::Yes : MetricUnits::No;
+  const bool withUnits = metric == MetricUnits::Yes;
+  const auto unit = [withUnits](const char* name) { return withUnits ? std::string(" ") + name : std::string(); };
   if (s.speed != 0) {
     next(Text("Course    %6d%c", s.course, ' '));
-    next(Text("Speed     %6d", s.speed));
+    next(Text("Speed     %6d", ShownSpeed(s.speed, metric)) + unit(SpeedUnit(metric)));
   } else if (weather) {
     next(Text("Wind Brg  %6d%c", s.windDirection, ' '));
-    next(Text("Wind Speed%6d", s.windSpeed));
+    next(Text("Wind Speed%6d", ShownSpeed(s.windSpeed, metric)) + unit(SpeedUnit(metric)));
   }
-  if (s.pressure != 0) next(Text("Bar Press %6d", s.pressure / 10));
+  if (s.pressure != 0) next(Text("Bar Press %6d", s.pressure / 10) + unit(PressureUnit(metric)));
   if (s.altitude != 0) next(Text("Altitude  %6ld", static_cast<long>(s.altitude)));
   const bool weatherSymbol = s.symbolCode == '_' || s.badgeCode == '_';
-  if (weather || s.temperature != 0 || weatherSymbol) next(Text("Temp      %6d", s.temperature));
-  if (weather || s.temperature != 0 || weatherSymbol || s.rain[1] != 0) next(Text("Rainfall  %6d", s.rain[0]));
+  if (weather || s.temperature != 0 || weatherSymbol) {
+    next(Text("Temp      %6d", ShownTemperature(s.temperature, metric)) + unit(TemperatureUnit(metric)));
+  }
+  if (weather || s.temperature != 0 || weatherSymbol || s.rain[1] != 0) {
+    next(withUnits ? Text("Rainfall  %6s", ShownRainText(s.rain[0], metric).c_str()) + unit(RainUnit(metric))
+                   : Text("Rainfall  %6d", s.rain[0]));
+  }
   int lowest = y;
   if (s.symbolCode == '\\' || s.dfQuality != 0) {
     line(first + 130, columnTop + kStationInfoTextRow, Text("Bearing  %03d", s.dfBearing));
@@ -190,12 +200,12 @@ void StationInfoView::DrawHeaderStrip(Canvas& canvas, const Rect& strip) {
   // The symbol as the maps draw it, centred in the 32-pixel square.
   DrawSymbolIcon(canvas, s.symbolTable, s.symbolCode, Point{strip.left + 5 + 8, strip.top + 5 + 8});
   canvas.ForeColour(static_cast<int>(TextColour::Black));
-  if (s.badgeCode > 0) canvas.DrawIcon(1000 + s.badgeCode, Point{strip.left + 5, strip.top + 39}, 32);
+  if (s.badgeCode > 0) canvas.DrawIcon(BadgeIcon(s.badgeCode), Point{strip.left + 5, strip.top + 39}, 32);
   // The port the station was last heard on: HF, VHF or TCP/IP.
   int portIcon = 0;
-  if (s.portCode == '1' || s.portCode == 'H') portIcon = 3001;
-  if (s.portCode == '2' || s.portCode == 'V') portIcon = 3002;
-  if (s.portCode == '3' || s.portCode == 'T') portIcon = 3003;
+  if (s.portCode == '1' || s.portCode == 'H') portIcon = kHfPortIcon;
+  if (s.portCode == '2' || s.portCode == 'V') portIcon = kVhfPortIcon;
+  if (s.portCode == '3' || s.portCode == 'T') portIcon = kTcpIpPortIcon;
   if (portIcon != 0) canvas.DrawIcon(portIcon, Point{strip.right - 52, strip.top + 5}, 32);
 
   const std::vector<HeaderText> texts = HeaderTexts(strip.left, strip.top);

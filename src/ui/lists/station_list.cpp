@@ -24,26 +24,26 @@ std::vector<StationListMember> BuildMembers() {
   return {
       {.subKind = kSubStationList, .title = "Station List", .menuItem = kCmdStationList, .saveName = "Stations.LOG",
        .saveText = Save::PositionPacket,
-       .columns = {TypeColumn(53), {"Call", 75, C::Call, K::Callsign},
-                   {"CAATOFPWDG", 65, C::Flags, K::Symbol, InLineText::No}, {"Pkts", 40, C::Packets, K::PacketsMost},
+       .columns = {TypeColumn(53), {"Call", 80, C::Call, K::Callsign},
+                   {"CAATOFPWDG", 92, C::Flags, K::Symbol, InLineText::No}, {"Pkts", 40, C::Packets, K::PacketsMost},
                    {"Time", 45, C::LastHeard, K::LastHeardNewest}, {"Status-String", 120, C::Status, K::StatusText},
                    {"", 120, C::Blank, K::None, InLineText::No}}},
       {.subKind = kSubPositionList, .title = "Position List", .menuItem = kCmdPositionList, .saveName = nullptr,
        .saveText = Save::PositionPacket,
-       .columns = {TypeColumn(58), {"Call", 60, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
+       .columns = {TypeColumn(58), {"Call", 80, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
                    {"ST Cou City", 100, C::Place, K::StateCountyCity}, {"Grid Sq", 55, C::GridSquare, K::None},
                    {"Latitude", 90, C::Latitude, K::LatitudeLeast}, {"Longitude", 90, C::Longitude, K::LongitudeLeast},
                    {"Alt", 45, C::Altitude, K::AltitudeMost}, {"Dist", 40, C::Distance, K::Distance},
-                   {"PHG", 40, C::Phg, K::None}, {"UTM Zone East North", 110, C::Utm, K::None},
+                   {"PHG", 40, C::Phg, K::None}, {"UTM Zone East North", 135, C::Utm, K::None},
                    {"Ambiguity", 90, C::Ambiguity, K::AmbiguityLeast}, {"", 90, C::Blank, K::None}}},
       {.subKind = kSubWhenHeardList, .title = "When Heard List", .menuItem = kCmdWhenHeard, .saveName = nullptr,
        .lineForm = StationLineForm::Stacked, .lineText = Line::ListDefault,
-       .columns = {TypeColumn(88), {"Call", 65, C::HeardPlace, K::Callsign}, {"Pkts", 40, C::Packets, K::PacketsMost},
+       .columns = {TypeColumn(88), {"Call", 80, C::HeardPlace, K::Callsign}, {"Pkts", 40, C::Packets, K::PacketsMost},
                    {"Msgs", 40, C::Messages, K::MessagesMost}, {"Time", 130, C::HourlyCounts, K::LastHeardNewest},
                    {"Posit/Status/ID-String/Beacon", 200, C::HeardTexts, K::None}}},
       {.subKind = kSubTrackList, .title = "Track List", .menuItem = kCmdTrackList, .saveName = nullptr,
        .saveText = Save::PositionPacket,
-       .columns = {TypeColumn(98), {"Call", 75, C::Call, K::Callsign}, {"Time", 60, C::LastHeard, K::LastHeardNewest},
+       .columns = {TypeColumn(98), {"Call", 80, C::Call, K::Callsign}, {"Time", 60, C::LastHeard, K::LastHeardNewest},
                    {"Pkts", 40, C::Packets, K::PacketsMost}, {"Trk", 40, C::TrackCount, K::TrackCountMost},
                    {"Cse", 40, C::Course, K::CourseLeast}, {"Spd", 40, C::Speed, K::SpeedLeast},
                    {"Alt", 40, C::Altitude, K::AltitudeLeast}, {"Trav", 60, C::TrackDistance, K::TrackDistanceMost},
@@ -52,41 +52,41 @@ std::vector<StationListMember> BuildMembers() {
                    {"", 100, C::Blank, K::None}}},
       {.subKind = kSubWeatherList, .title = "Weather List", .menuItem = kCmdWeatherList, .saveName = nullptr,
        .lineText = Line::WeatherReport, .saveText = Save::PositionPacket,
-       .columns = {TypeColumn(53), {"Call", 75, C::WeatherCall, K::CallsignOrPlace},
+       .columns = {TypeColumn(53), {"Call", 80, C::WeatherCall, K::CallsignOrPlace},
                    {"Day/Time", 63, C::WeatherTime, K::WeatherTimeNewest},
                    {"Temp", 40, C::Temperature, K::TemperatureMost}, {"rRain", 40, C::RainHour, K::RainHourMost},
-                   {"pRain", 40, C::Rain24, K::Rain24Most}, {"Humid", 40, C::Humidity, K::HumidityMost},
+                   {"pRain", 40, C::Rain24, K::Rain24Most}, {"Humid", 46, C::Humidity, K::HumidityMost},
                    {"Pres", 60, C::WeatherPressure, K::PressureMost}, {"Wind", 40, C::WindSpeed, K::WindSpeedMost},
                    {"Gust", 40, C::WindGust, K::WindGustMost}, {"Dir", 40, C::WindDirection, K::WindDirectionMost},
                    {"Dist", 45, C::Distance, K::Distance}, {"Alrms", 40, C::WeatherAlarms, K::WeatherAlarmsLeast},
-                   {"Brand", 40, C::WeatherStationType, K::WeatherTypeText}, {"", 40, C::Blank, K::None}}},
+                   {"Brand", 50, C::WeatherStationType, K::WeatherTypeText}, {"", 40, C::Blank, K::None}}},
       {.subKind = kSubFlaggedList, .title = "Flagged Station List", .menuItem = kCmdFlaggedStationList,
        .saveName = nullptr, .saveText = Save::PositionPacket,
-       .columns = {TypeColumn(98), {"Call", 75, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
+       .columns = {TypeColumn(98), {"Call", 80, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
                    {"Pkts", 40, C::Packets, K::PacketsMost}, {"Dist", 45, C::Distance, K::Distance},
                    {"Ver", 45, C::Version, K::VersionMost}, {"Machine Type", 120, C::Platform, K::PlatformMost},
                    {"ID String", 100, C::IdText, K::IdText}, {"", 50, C::Blank, K::None, InLineText::No}}},
       {.subKind = kSubMicEList, .title = "Mic Encoder List", .menuItem = kCmdMicEncList, .saveName = nullptr,
-       .columns = {TypeColumn(58), {"Call", 75, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
+       .columns = {TypeColumn(58), {"Call", 80, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
                    {"Pkts", 40, C::Packets, K::PacketsMost}, {"Trk", 40, C::TrackCount, K::TrackCountMost},
                    {"Cse", 40, C::Course, K::CourseLeast}, {"Spd", 40, C::Speed, K::SpeedLeast},
                    {"Trav", 60, C::TrackDistance, K::TrackDistanceMost}, {"Dist", 50, C::Distance, K::Distance},
-                   {"Alarm", 45, C::MovementAlarm, K::None}, {"", 150, C::MicEStatus, K::None}}},
+                   {"Alarm", 45, C::MovementAlarm, K::None}, {"Mic-E Status", 150, C::MicEStatus, K::None}}},
       {.subKind = kSubRdfList, .title = "RDF List", .menuItem = kCmdRdfList, .saveName = "RDF.LOG",
-       .columns = {TypeColumn(58), {"Call", 75, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
+       .columns = {TypeColumn(58), {"Call", 80, C::Call, K::Callsign}, {"Time", 45, C::LastHeard, K::LastHeardNewest},
                    {"Bearing", 60, C::DfBearing, K::None}, {"Quality", 60, C::DfQuality, K::None},
                    {"Tolerance", 70, C::DfTolerance, K::None}, {"Distance", 65, C::Distance, K::Distance},
-                   {"", 120, C::Status, K::None}}},
+                   {"Status", 120, C::Status, K::None}}},
       {.subKind = kSubShelterList, .title = "Shelter List", .menuItem = kCmdShelterList, .saveName = nullptr,
-       .columns = {TypeColumn(58), {"Call", 75, C::Call, K::Callsign}, {"Day/Time", 63, C::ShelterTime, K::None},
+       .columns = {TypeColumn(58), {"Call", 80, C::Call, K::Callsign}, {"Day/Time", 63, C::ShelterTime, K::None},
                    {"Population", 70, C::ShelterValue1, K::None}, {"Staff", 45, C::ShelterValue2, K::None},
                    {"Food", 45, C::ShelterValue3, K::None}, {"Power", 45, C::ShelterValue4, K::None},
                    {"Sanitation", 70, C::ShelterValue5, K::None}, {"Comm", 45, C::ShelterValue6, K::None},
-                   {"Damage", 55, C::ShelterValue7, K::None}, {"Special", 55, C::ShelterValue8, K::None},
+                   {"Damage", 60, C::ShelterValue7, K::None}, {"Special", 55, C::ShelterValue8, K::None},
                    {"Dist", 45, C::Distance, K::Distance}, {"Alrms", 45, C::AlarmCount, K::WeatherAlarmsLeast},
-                   {"", 60, C::Status, K::None}, {"", 60, C::ShelterValue9, K::None}}},
+                   {"Status", 60, C::Status, K::None}, {"Other", 60, C::ShelterValue9, K::None}}},
       {.subKind = kSubHurricaneList, .title = "Hurricane List", .menuItem = kCmdHurricaneList, .saveName = nullptr,
-       .columns = {TypeColumn(58), {"Call", 75, C::Call, K::Callsign}, {"Day/Time", 63, C::StormTime, K::None},
+       .columns = {TypeColumn(58), {"Call", 80, C::Call, K::Callsign}, {"Day/Time", 63, C::StormTime, K::None},
                    {"Type", 45, C::StormType, K::None}, {"W SPD", 50, C::StormWind, K::None},
                    {"W GUST", 55, C::StormGust, K::None}, {"PRESS", 50, C::StormPressure, K::PressureMost},
                    {"R Trop", 50, C::RadiusTropical, K::None}, {"R Gale", 50, C::RadiusGale, K::None},
@@ -94,7 +94,7 @@ std::vector<StationListMember> BuildMembers() {
                    {"Spd", 40, C::Speed, K::SpeedLeast}, {"Dist", 45, C::Distance, K::Distance},
                    {"Size Quads", 100, C::StormText, K::None}}},
       {.subKind = kSubTcpList, .title = "TCP/IP List", .menuItem = 0, .saveName = nullptr,
-       .columns = {TypeColumn(53), {"Call", 75, C::Call, K::Callsign}, {"Pkts", 40, C::Packets, K::PacketsMost},
+       .columns = {TypeColumn(53), {"Call", 80, C::Call, K::Callsign}, {"Pkts", 40, C::Packets, K::PacketsMost},
                    {"Time", 45, C::LastHeard, K::LastHeardNewest}, {"Dist", 45, C::Distance, K::Distance},
                    {"Status-String", 160, C::Status, K::StatusText}, {"", 120, C::Blank, K::None}}},
   };
@@ -225,6 +225,10 @@ StationCellContext StationListView::CellContext() const {
   StationCellContext context;
   context.metric = services_.settings.metricUnits ? MetricUnits::Yes : MetricUnits::No;
   context.weatherOnlyMode = services_.settings.weatherOnlyMode;
+  if (HasTableAndStations()) {
+    const InternalPoint own = services_.reception->settings.ownPosition;
+    context.ownPositionKnown = own.x != 0 || own.y != 0;
+  }
   const int target = services_.actions != nullptr ? services_.actions->navigationTarget() : -1;
   if (HasTableAndStations() && services_.reception->stations.ValidIndex(target)) {
     context.navigationTarget = &services_.reception->stations[target];
@@ -240,6 +244,24 @@ std::vector<std::string> StationListView::ColumnTexts(const Station& s) const {
   return texts;
 }
 
+std::uint64_t StationListView::LineFingerprint(std::int32_t record, std::int32_t) {
+  const Station* s = StationAt(record);
+  if (s == nullptr) return 0;
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](unsigned char byte) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  };
+  for (const std::string& text : ColumnTexts(*s)) {
+    for (char c : text) mix(static_cast<unsigned char>(c));
+    mix(0);
+  }
+  mix(static_cast<unsigned char>(s->symbolTable));
+  mix(static_cast<unsigned char>(s->symbolCode));
+  mix(static_cast<unsigned char>(s->badgeCode));
+  return hash;
+}
+
 void StationListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t, const Rect& band, DrawPurpose) {
   const Station* s = StationAt(record);
   if (s == nullptr) return;
@@ -253,10 +275,18 @@ void StationListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t
   } else {
     box.baseline = band.bottom - 2 - m.descent;
   }
-  for (std::size_t i = 0; i < member_.columns.size(); ++i) {
-    box.left = columns().edge(static_cast<int>(i));
-    DrawStationCell(canvas, member_.columns[i].cell, *s, box, context);
+  const int count = static_cast<int>(member_.columns.size());
+  for (int i = 0; i < count; ++i) {
+    box.left = columns().edge(i);
+    // A cell is clipped to its column: a long call or text stops at the next
+    // edge (a text may run on over the empty columns after it).
+    int next = i + 1;
+    while (next < count && member_.columns[static_cast<std::size_t>(next)].cell == StationCell::Blank) ++next;
+    const int right = next < count && next <= columns().count() ? columns().edge(next) : band.right;
+    canvas.ClipRect({.top = band.top, .left = box.left, .bottom = band.bottom, .right = std::max(right, box.left)});
+    DrawStationCell(canvas, member_.columns[static_cast<std::size_t>(i)].cell, *s, box, context);
   }
+  canvas.ClipNone();
 }
 
 std::string StationListView::GetLineText(std::int32_t record, std::int32_t sub) {

@@ -16,6 +16,7 @@
 #include "ui/lists/list_view.hpp"
 #include "ui/lists/station_list_columns.hpp"
 #include "ui/lists/station_list_format.hpp"
+#include "ui/program_icons.hpp"
 
 namespace korvane {
 
@@ -54,8 +55,6 @@ inline constexpr std::string_view kNoWeatherData = "This station does not have a
 inline constexpr int kWhenHeardLineHeight = 55;
 inline constexpr int kStationButtonSize = 25;
 inline constexpr int kStationButtonSizeLarge = 41;
-inline constexpr int kMapButtonIcon = 128;
-inline constexpr int kMessageButtonIcon = 10010;
 
 class StationListView : public ListView {
  public:
@@ -79,6 +78,8 @@ class StationListView : public ListView {
   void SortBy(int column) override;
   std::int32_t FindFrom(std::string_view text, std::int32_t start) override;
   int LineHeightFor(const FontMetrics& m) const override;
+  // The line's cell texts and its symbol and badge.
+  std::uint64_t LineFingerprint(std::int32_t record, std::int32_t sub) override;
 
   // The texts of the columns of a line, one per column (the Type column is
   // the symbol icon and gives an empty text).

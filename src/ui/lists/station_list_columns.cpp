@@ -4,6 +4,7 @@
 
 #include "core/coordinates.hpp"
 #include "core/mic_e.hpp"
+#include "ui/program_icons.hpp"
 #include "core/shelter_report.hpp"
 #include "core/station_table.hpp"
 #include "maps/symbol_icons.hpp"
@@ -177,7 +178,9 @@ std::string StationCellText(StationCell cell, const Station& s, const StationCel
     case C::Longitude: return pos ? ShownLongitudeText(s.longitude) : "";
     case C::Utm: return pos ? ListUtmText(s.longitude, s.latitude) : "";
     case C::Altitude: return ListText("%5ld", static_cast<long>(s.altitude));
-    case C::Distance: return ListText("%ld", static_cast<long>(ShownDistance(s.distance, context.metric)));
+    case C::Distance:
+      if (!context.ownPositionKnown || !s.hasPosition()) return {};
+      return ListText("%ld", static_cast<long>(ShownDistance(s.distance, context.metric)));
     case C::Phg: return s.phg.size() == 4 ? s.phg.str() : "";
     case C::Ambiguity: return s.ambiguity > 0 ? ListText("%2d", s.ambiguity) : "";
     case C::HeardTexts: return s.positionText.str();
@@ -191,13 +194,14 @@ std::string StationCellText(StationCell cell, const Station& s, const StationCel
     // The Mic-E message, then the status text (the raw field is binary).
     case C::MicEStatus: return std::string(MicEStatusName(s.micEStatus)) + " " + s.statusText.str();
     case C::WeatherTime: return ListDayTimeText(s.weatherTime);
-    case C::Temperature: return ListText("%4d %c", s.temperature, Shown(s.temperatureTrend));
-    case C::RainHour: return ListText("%2d.%02d", s.rain[0] / 100, s.rain[0] % 100);
-    case C::Rain24: return ListText("%2d.%02d", s.rain[1] / 100, s.rain[1] % 100);
+    case C::Temperature:
+      return ListText("%4d %c", ShownTemperature(s.temperature, context.metric), Shown(s.temperatureTrend));
+    case C::RainHour: return ListText("%5s", ShownRainText(s.rain[0], context.metric).c_str());
+    case C::Rain24: return ListText("%5s", ShownRainText(s.rain[1], context.metric).c_str());
     case C::Humidity: return ListText("%4d", s.humidity);
     case C::WeatherPressure: return ListText("%4d %c", s.pressure / 10, Shown(s.pressureTrend));
-    case C::WindSpeed: return ListText("%4d", s.windSpeed);
-    case C::WindGust: return ListText("%4d", s.windGust);
+    case C::WindSpeed: return ListText("%4d", ShownSpeed(s.windSpeed, context.metric));
+    case C::WindGust: return ListText("%4d", ShownSpeed(s.windGust, context.metric));
     case C::WindDirection: return ListText("%4d", s.windDirection);
     case C::WeatherAlarms:
     case C::AlarmCount: return ListText("%4d", s.weatherAlarmCount);
@@ -237,7 +241,7 @@ void DrawStationCell(Canvas& canvas, StationCell cell, const Station& s, const S
       // The symbol (with its overlay) as the maps draw it, then the badge.
       DrawSymbolIcon(canvas, s.symbolTable, s.symbolCode, Point{box.left, box.band.top});
       canvas.ForeColour(static_cast<int>(TextColour::Black));
-      if (s.badgeCode > 0) canvas.DrawIcon(1000 + s.badgeCode, Point{box.left + 18, box.band.top}, 16);
+      if (s.badgeCode > 0) canvas.DrawIcon(BadgeIcon(s.badgeCode), Point{box.left + 18, box.band.top}, 16);
       return;
     case C::HeardPlace:
       DrawTextRow(canvas, box, 0, ListText("%s-%s", s.state.c_str(), s.county.c_str()));

@@ -149,6 +149,7 @@ struct StationCellContext {
   MetricUnits metric = MetricUnits::No;
   bool weatherOnlyMode = false;              // master mode "Weather ONLY"
   const Station* navigationTarget = nullptr;  // the navigation display's target
+  bool ownPositionKnown = true;               // no distance is shown while it is unset
 };
 
 // The text of one cell.

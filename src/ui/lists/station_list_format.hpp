@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/shown_units.hpp"
 #include "core/station.hpp"
 #include "platform/clock_seconds.hpp"
 
@@ -26,7 +27,6 @@ std::string ListTimeText(ClockSeconds time);
 // "%02d/%02d:%02d" (day, hour, minute); empty for time 0.
 std::string ListDayTimeText(ClockSeconds time);
 // Whole miles, or miles * 8 / 5 with metric units.
-enum class MetricUnits { No, Yes };
 std::int32_t ShownDistance(std::int32_t miles, MetricUnits metric);
 
 // The save forms of a position: "%02ld%02ld.%02ld%c" and "%03ld%02ld.%02ld%c"
