@@ -167,6 +167,52 @@ TEST_F(StationUpdate, AltitudeAnywhereInTheComment) {
   EXPECT_EQ(S().altitude, -12);
 }
 
+// "/A=" takes exactly six characters of feet (digits, or a minus and five
+// digits); "ccc/sss" only six digits (or "..."/spaces for unknown); "PHG"
+// exactly four digits. Anything else is comment text.
+TEST_F(StationUpdate, CommentExtensionsNeedTheirExactDigits) {
+  struct Case {
+    const char* name;
+    const char* comment;
+    std::int32_t altitude;
+    std::int16_t course, speed;
+    const char* phg;
+  };
+  const Case cases[] = {
+      {"altitude of six digits then text", "/A=00100012", 1000, 0, 0, ""},
+      {"altitude of six digits", "/A=001234", 1234, 0, 0, ""},
+      {"negative altitude", "/A=-00012 low", -12, 0, 0, ""},
+      {"altitude of five digits is text", "/A=12345", 0, 0, 0, ""},
+      {"altitude with a letter is text", "Hi /A=00a100", 0, 0, 0, ""},
+      {"a later well-formed altitude counts", "x/A=12 y/A=000777", 777, 0, 0, ""},
+      {"course, speed and altitude", "088/036/A=00100099", 1000, 88, 36, ""},
+      {"course, speed, altitude of five digits", "088/036/A=01000", 0, 88, 36, ""},
+      {"course with a letter", "22a/333", 0, 0, 0, ""},
+      {"speed with a letter", "222/33a", 0, 0, 0, ""},
+      {"course and speed half blank", "22./33 ", 0, 0, 0, ""},
+      {"course and speed unknown", ".../...", 0, 0, 0, ""},
+      {"course known, speed unknown", "123/...", 0, 123, 0, ""},
+      {"course of spaces", "   /012", 0, 0, 12, ""},
+      {"PHG of four digits", "PHG5132", 0, 0, 0, "5132"},
+      {"PHG with the beacon rate digit", "PHG51324/W2", 0, 0, 0, "5132"},
+      {"PHG of three digits is text", "PHG7/20", 0, 0, 0, ""},
+      {"PHG with a letter is text", "PHG51a2 club", 0, 0, 0, ""},
+      {"DFS of four digits", "DFS2360", 0, 0, 0, "2360"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = "N" + std::to_string(n++) + "CALL";
+    Feed(call + ">APRS:!4903.50N/07201.75W>" + c.comment);
+    const int i = FindStation(rig.state.stations, call);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(S(i).altitude, c.altitude);
+    EXPECT_EQ(S(i).course, c.course);
+    EXPECT_EQ(S(i).speed, c.speed);
+    EXPECT_EQ(S(i).phg, c.phg);
+  }
+}
+
 TEST_F(StationUpdate, PhgCommentStoresPhgAndNothingElse) {
   Feed("N0CALL>APRS:!4903.50N/07201.75W-PHG5132/A=000100");
   EXPECT_EQ(S().phg, "5132");
