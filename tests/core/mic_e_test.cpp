@@ -162,26 +162,39 @@ TEST(MicEDecode, TelemetryChannels) {
     const char* name;
     std::string field;
     std::optional<Channels> channels;
+    std::string_view comment;  // what is left of the comment
   };
   const Case cases[] = {
+      // The values are hexadecimal pairs: "1a" is 26, "2b" 43, "FF" 255.
       {"two values after a grave", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2b"),
-       Channels{0x11, 0, 0x22, 0, 0, 0}},
+       Channels{0x1a, 0, 0x2b, 0, 0, 0}, ""},
+      {"upper-case hex", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`FF0A"), Channels{255, 0, 10, 0, 0, 0}, ""},
       {"five values after an apostrophe", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'0102030405"),
-       Channels{1, 2, 3, 4, 5, 0}},
-      {"two values cut short", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2"), std::nullopt},
+       Channels{1, 2, 3, 4, 5, 0}, ""},
+      {"five hex values", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'FFfe1aB2c3"),
+       Channels{255, 254, 26, 178, 195, 0}, ""},
+      {"the telemetry leaves the comment", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2bOn the road"),
+       Channels{0x1a, 0, 0x2b, 0, 0, 0}, "On the road"},
+      {"two values cut short", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2"), std::nullopt, "1a2"},
+      {"a pair that is not hex is text", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1g2b"), std::nullopt, "1g2b"},
+      {"text after an apostrophe", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'Hello there"), std::nullopt,
+       "Hello there"},
+      {"four hex pairs of five are text", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'01020304xy"), std::nullopt,
+       "01020304xy"},
       {"a grave with a device suffix is a radio's type byte", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`On the road_%"),
-       std::nullopt},
+       std::nullopt, "On the road"},
       {"older form, six values after byte 29",
        Field('\x1c', 10, 0, 0, 0, 0, 0, '>', '\x1d', std::string("\x1d\x1e\x1f !\"", 6)),
-       Channels{1, 2, 3, 4, 5, 6}},
+       Channels{1, 2, 3, 4, 5, 6}, ""},
       {"older form without the marker", Field('\x1c', 10, 0, 0, 0, 0, 0, '>', 'x', "123456"),
-       std::nullopt},
+       std::nullopt, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto p = DecodeMicEFields("S32U6T", c.field);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->telemetry, c.channels);
+    EXPECT_EQ(p->comment, c.comment);
   }
   const auto older = DecodeMicEFields("S32U6T", Field('\x1c', 10, 0, 0, 0, 0, 0, '>', 'x'));
   ASSERT_TRUE(older.has_value());
@@ -297,7 +310,7 @@ TEST_F(MicEStations, TelemetryRingTakesTheClock) {
   const Station& s = At("N3CALL");
   EXPECT_EQ(s.telemetrySlot, 1);
   EXPECT_EQ(ReadTelemetryRecord(s.buffers.telemetry, 0).time, 3'900'000'777u);
-  EXPECT_EQ(ReadMicEChannels(s.buffers.telemetry, 0), (std::array<std::int16_t, 6>{0x11, 0, 0x22, 0, 0, 0}));
+  EXPECT_EQ(ReadMicEChannels(s.buffers.telemetry, 0), (std::array<std::int16_t, 6>{0x1a, 0, 0x2b, 0, 0, 0}));
   const auto notices = rig.effects.ListNoticeTexts();
   EXPECT_NE(std::find(notices.begin(), notices.end(), "TELM"), notices.end());
 }

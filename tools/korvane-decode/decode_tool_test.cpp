@@ -165,7 +165,7 @@ TEST_F(DecodeTool, PrintsWhatTheDecodersStored) {
   EXPECT_EQ(micE["mic_e_status_name"], "Returning");
   EXPECT_EQ(micE["speed"], 62);
   EXPECT_EQ(micE["status"], ">home");
-  EXPECT_EQ(micE["telemetry"]["channels"], json::array({0x11, 0, 0x22, 0, 0, 0}));
+  EXPECT_EQ(micE["telemetry"]["channels"], json::array({0x1a, 0, 0x2b, 0, 0, 0}));  // "1a" and "2b" in hex
   const json object = json::parse(lines[2]);
   EXPECT_EQ(object["kind"], "object");
   EXPECT_EQ(object["object"], "LEADER");
