@@ -60,6 +60,11 @@ std::size_t ReadHexPairs(std::string_view bytes, std::size_t count, std::array<i
   return n;
 }
 
+bool IsMicEDestinationCharacter(char c, std::size_t position) {
+  if ((c >= '0' && c <= '9') || c == 'L' || (c >= 'P' && c <= 'Z')) return true;
+  return position < 3 && c >= 'A' && c <= 'K';
+}
+
 }  // namespace
 
 std::optional<MicEWire> MicEWireOf(std::string_view field) {
@@ -79,6 +84,12 @@ NotDecodedReason MicEFieldsRefusal(std::string_view destination, std::string_vie
   if (destination.size() < kMicEDestinationLength) return NotDecodedReason::TooShort;
   if (destination.size() > kMicEDestinationLength && destination[kMicEDestinationLength] != '-') {
     return NotDecodedReason::ByteOutOfRange;
+  }
+  // Every destination character must be one of the table's: digits, "A".."L"
+  // and "P".."Z" in the first three, digits, "L" and "P".."Z" in the last
+  // three. Anything else ("M" in "SX1MS6") is no Mic-E destination.
+  for (std::size_t i = 0; i < kMicEDestinationLength; ++i) {
+    if (!IsMicEDestinationCharacter(destination[i], i)) return NotDecodedReason::ByteOutOfRange;
   }
   if (field.size() < kMicEMinimumFieldLength) return NotDecodedReason::TooShort;
   const unsigned char type = Byte(field, 0);

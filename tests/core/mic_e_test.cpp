@@ -125,10 +125,26 @@ TEST(MicEDecode, RejectsWhatIsNotReadable) {
       {"five-character destination", "S32U6", good},
       {"seven-character destination", "S32U6TX", good},
       {"not a Mic-E data type", "S32U6T", "!" + good.substr(1)},
+      // Each destination character from the table of its place.
+      {"'M' is in no place", "SX1MS6", good},
+      {"'N' is in no place", "N32U6T", good},
+      {"'O' is in no place", "S32O6T", good},
+      {"lower case", "s32u6t", good},
+      {"punctuation", "S32U6.", good},
+      {"'A'..'K' only in the first three: fourth", "S32A6T", good},
+      {"'A'..'K' only in the first three: fifth", "S32UK T", good},
+      {"'A'..'K' only in the first three: sixth", "S32U6J", good},
+      {"a space", "S3 U6T", good},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(DecodeMicEFields(c.destination, c.field).has_value());
+    EXPECT_EQ(MicEFieldsRefusal(c.destination, c.field) == NotDecodedReason::None, false);
+  }
+  // Every character of the table, in each of its places.
+  for (const char* destination : {"ABCUPT", "DEFLLL", "GHIZZZ", "JKL0PY", "PQRSTU", "VWXYZ9", "0K9LPZ"}) {
+    SCOPED_TRACE(destination);
+    EXPECT_TRUE(DecodeMicEFields(destination, good).has_value());
   }
   EXPECT_TRUE(DecodeMicEFields("S32U6T-9", good).has_value()) << "an SSID after six characters";
   EXPECT_TRUE(DecodeMicEFields("S32U6T", good).has_value());
