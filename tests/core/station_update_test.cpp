@@ -269,6 +269,41 @@ TEST_F(StationUpdate, SymbolFromAGpsDestination) {
   EXPECT_EQ(outcome.report.symbolCode, '!');
 }
 
+// A compressed position after a "!" among the first 40 characters of free
+// text is found as the text form is; later, or with bytes that do not fit
+// the compressed form, it is not.
+TEST_F(StationUpdate, FreeTextFindsACompressedPositionAfterABang) {
+  struct Case {
+    const char* name;
+    std::string field;
+    bool placed;
+  };
+  const std::string compressed = "!/5L!!<*e7>7P[";  // 49.5 N, 72.75 W, symbol ">"
+  const Case cases[] = {
+      {"after a word", "hello" + compressed, true},
+      {"with a comment after it", "Net tonight " + compressed + "Ray", true},
+      {"the bang at character 40", std::string(39, 'x') + compressed, true},
+      {"the bang after character 40", std::string(40, 'x') + compressed, false},
+      {"bytes that are no compressed form", "hello!/5L!!<*e7 7P[", false},
+      {"cut short", "hello!/5L!!<*e", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = "F" + std::to_string(n++) + "CALL";
+    Feed(call + ">APRS:" + c.field);
+    const int i = FindStation(rig.state.stations, call);
+    ASSERT_GE(i, 0);
+    if (c.placed) {
+      EXPECT_NEAR(S(i).latitude, YFromLatitude(49.5), 5);
+      EXPECT_NEAR(S(i).longitude, XFromLongitude(-72.75), 5);
+      EXPECT_EQ(S(i).symbolCode, '>');
+    } else {
+      EXPECT_EQ(S(i).longitude, 0);
+    }
+  }
+}
+
 TEST_F(StationUpdate, FreeTextFindsLocatorAndBangPosition) {
   Feed("N0CALL>APRS:Hello there [EM29] friends");
   EXPECT_EQ(S().symbolCode, 'G');
