@@ -1,5 +1,6 @@
 #include "core/position_decoders.hpp"
 
+#include "core/compressed_position.hpp"
 #include "core/decoder_handoffs.hpp"
 #include "core/external_readers.hpp"
 #include "core/position_text.hpp"
@@ -28,8 +29,13 @@ void SetPositionText(PacketContext& packet, std::size_t offset, char reportType)
   packet.report.reportType = reportType;
 }
 
+// The short form at `start`, only when its bytes fit it; else the reason.
 void SetCompressed(PacketContext& packet, std::size_t start) {
   const std::string_view info = packet.information;
+  if (const LayoutCheck check = CheckShortCompressed(info, start); !check.fits()) {
+    packet.report.notDecoded = check.reason;
+    return;
+  }
   const InternalPoint p = ReadShortCompressed(info.substr(start < info.size() ? start : info.size(), 7));
   DecodedReport& r = packet.report;
   r.longitude = p.x;

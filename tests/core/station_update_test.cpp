@@ -160,6 +160,40 @@ TEST_F(StationUpdate, CompressedForms) {
   EXPECT_EQ(S(1).longitude, 129175735);
 }
 
+// The short seven-character form is the readers' last resort: only six
+// base-91 characters and a printable symbol code make it, and a standard
+// compressed form cut short is neither form.
+TEST_F(StationUpdate, ShortCompressedFormOnlyWhereItsBytesFit) {
+  struct Case {
+    const char* name;
+    std::string field;
+    bool placed;
+    NotDecodedReason reason;
+  };
+  const Case cases[] = {
+      {"the short form", "!/5L!!<*e", true, NotDecodedReason::None},
+      {"the short form, time-stamped", "@092345z/5L!!<*e", true, NotDecodedReason::None},
+      {"a standard form cut before its type byte", "!/5L!!<*e7>{?", false, NotDecodedReason::TooShort},
+      {"a standard form cut after its symbol code", "!/5L!!<*e7>{", false, NotDecodedReason::TooShort},
+      {"a standard form cut in its longitude", "!/5L!!<*e7", false, NotDecodedReason::TooShort},
+      {"time-stamped, a standard form cut short", "@092345z/5L!!<*e7>{?", false, NotDecodedReason::TooShort},
+      {"fewer than seven characters", "!/5L!!<*", false, NotDecodedReason::TooShort},
+      {"a control byte", "!/5L!\x01<*e", false, NotDecodedReason::ByteOutOfRange},
+      {"a byte above the base-91 range", "!/5L!!}*e", false, NotDecodedReason::ByteOutOfRange},
+      {"DEL as symbol code", "!/5L!!<*\x7f", false, NotDecodedReason::ByteOutOfRange},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = "C" + std::to_string(n++) + "CALL";
+    const DecodedReport& r = Feed(call + ">APRS:" + c.field);
+    const int i = FindStation(rig.state.stations, call);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(S(i).longitude != 0, c.placed);
+    EXPECT_EQ(r.notDecoded, c.reason);
+  }
+}
+
 TEST_F(StationUpdate, AltitudeAnywhereInTheComment) {
   Feed("N0CALL>APRS:!4903.50N/07201.75W-Hello /A=000500 there");
   EXPECT_EQ(S().altitude, 500);
