@@ -402,7 +402,7 @@ std::vector<OutgoingLineRow> OutgoingLineRows() {
                   "_10090556c220s004g005t077r...p...P...h00b10132kCAP\r",
                   WeatherOf(DavisMeant([](auto& w) {
                     w.rainLastHour = w.rain24Hours = w.rainSinceMidnight = 0;
-                    w.humidity = 0;
+                    w.humidity = 100;  // "h00" is 100 % to every receiver
                     w.stationType = "CAP";
                   }))});
   rows.push_back({"Capricorn below 1000 mbar keeps five digits",
@@ -414,7 +414,7 @@ std::vector<OutgoingLineRow> OutgoingLineRows() {
                   "_10090556c220s004g005t077r...p...P...h00b09987kCAP\r",
                   WeatherOf(DavisMeant([](auto& w) {
                     w.rainLastHour = w.rain24Hours = w.rainSinceMidnight = 0;
-                    w.humidity = 0;
+                    w.humidity = 100;  // "h00" is 100 % to every receiver
                     w.pressure = 9987;
                     w.stationType = "CAP";
                   }))});
