@@ -244,8 +244,14 @@ HeardPacket HandleHeardPacket(ReceptionContext& context, const PacketHeader& hea
   const std::size_t arrow = text.find('>');
   const bool starred = arrow != std::string_view::npos && text.substr(arrow + 1).starts_with(dest) &&
                        arrow + 1 + dest.size() < text.size() && text[arrow + 1 + dest.size()] == '*';
-  const bool openDestination = destination.destinationClass == destination_class::kUnknown && !starred &&
-                               IsStandardDataType(header.information.view());
+  // A destination of a class that is heard and logged only ("MAIL",
+  // "APRT...") is decoded too when the field is a standard position.
+  const bool heardOnlyClass = destination.destinationClass != destination_class::kUnknown &&
+                              !IsDecodedClass(destination.destinationClass);
+  const bool openDestination =
+      !starred && ((destination.destinationClass == destination_class::kUnknown &&
+                    IsStandardDataType(header.information.view())) ||
+                   (heardOnlyClass && IsStandardPositionType(header.information.view())));
   if (!IsDecodedClass(destination.destinationClass) && !openDestination) {
     ++state.counters.undecodedClass;
     reports.source.notDecoded = NotDecodedReason::UndecodedClass;

@@ -102,6 +102,20 @@ std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view c) {
   return cs;
 }
 
+bool IsStandardPositionType(std::string_view information) {
+  if (information.empty()) return false;
+  switch (information[0]) {
+    case '!':
+      return information.size() < 2 || information[1] != '!';
+    case '=':
+    case '/':
+    case '@':
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsCourseSpeedField(std::string_view c) {
   if (c.size() < 7 || c[3] != '/') return false;
   const auto part = [](std::string_view t) { return AllDigits(t) || t == "..." || t == "   "; };

@@ -24,6 +24,8 @@ bool IsTimeStampAt(std::string_view text, std::size_t at);
 // may begin with: "!", "=", "/", "@" positions, ";" objects, ")" items,
 // ":" messages, ">" status, "<" capabilities, "_" weather, "T#" telemetry.
 bool IsStandardDataType(std::string_view information);
+// The position data types among them: "!" (not "!!" weather), "=", "/", "@".
+bool IsStandardPositionType(std::string_view information);
 
 // «>092345zNet tonight»: true when the status text begins with a
 // day-hour-minute stamp and "z" (day 01..31, hour 00..23, minute 00..59).

@@ -210,7 +210,7 @@ TEST_F(DecodeTool, SaysWhyALineWasNotDecoded) {
   const std::string path = WriteTemporary("reasons.log",
                                           "N0CALL>APRS:!4903.50N/07201.75W-\n"
                                           "no packet here\n"
-                                          "N0CALL>MAIL:!4903.50N/07201.75W-\n"
+                                          "N0CALL>MAIL:>BBS open\n"
                                           "N0CALL>APRS:!4903.50N/072\n"
                                           "N0CALL>S32U6T:`d+Dr0I>x\n"
                                           "W1AW>APRS:;N0CALL    *092345z4903.50N/07201.75W>\n");
