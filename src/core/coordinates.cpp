@@ -47,6 +47,14 @@ std::int32_t YFromDms(int degrees, int minutes, int seconds, int hundredths, cha
                                                                       : kYAtEquator - t;
 }
 
+std::int32_t XFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere) {
+  return XFromDms(degrees, minutes, 0, hundredthsOfMinute * kUnitsPerHundredthOfMinute, hemisphere);
+}
+
+std::int32_t YFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere) {
+  return YFromDms(degrees, minutes, 0, hundredthsOfMinute * kUnitsPerHundredthOfMinute, hemisphere);
+}
+
 Distance DistanceMiles(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   constexpr double kMilesPerDegree = 69.10;
   const double ns =

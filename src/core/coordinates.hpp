@@ -41,6 +41,13 @@ double LatitudeFromY(std::int32_t y);
 std::int32_t XFromDms(int degrees, int minutes, int seconds, int hundredths, char hemisphere);
 std::int32_t YFromDms(int degrees, int minutes, int seconds, int hundredths, char hemisphere);
 
+// From degrees, minutes and hundredths of a minute, as APRS positions are
+// sent, exactly: one hundredth of a minute is 60 units. T = d x 360 000 +
+// m x 6 000 + h x 60.
+inline constexpr std::int32_t kUnitsPerHundredthOfMinute = 60;
+std::int32_t XFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere);
+std::int32_t YFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere);
+
 struct Distance {
   std::int32_t miles = 0;  // whole miles, truncated
   double exact = 0.0;      // the same distance as a fraction

@@ -209,10 +209,9 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
     p.telemetry = channels;
   }
 
-  const int latitudeSeconds = p.latitudeHundredths * 60 / 100;
-  const int longitudeSeconds = p.longitudeHundredths * 60 / 100;
-  p.y = YFromDms(p.latitudeDegrees, p.latitudeMinutes, latitudeSeconds, 0, p.latitudeHemisphere);
-  p.x = XFromDms(p.longitudeDegrees, p.longitudeMinutes, longitudeSeconds, 0, p.longitudeHemisphere);
+  // Exactly as sent: a hundredth of a minute is 60 units.
+  p.y = YFromMinutes(p.latitudeDegrees, p.latitudeMinutes, p.latitudeHundredths, p.latitudeHemisphere);
+  p.x = XFromMinutes(p.longitudeDegrees, p.longitudeMinutes, p.longitudeHundredths, p.longitudeHemisphere);
   if (dao && p.ambiguity == 0 && p.longitudeDegrees <= 180 && p.longitudeMinutes < 60 &&
       p.longitudeHundredths >= 0 && p.longitudeHundredths <= 99) {
     // !DAO! makes the position exact, as for a text position.

@@ -46,8 +46,8 @@ TEST(MicEDecode, DestinationS32U6T) {
   EXPECT_EQ(p->longitudeMinutes, 15);
   EXPECT_EQ(p->longitudeHundredths, 40);
   // Seconds are hundredths x 60 / 100 in whole numbers: 64 -> 38, 40 -> 24.
-  EXPECT_EQ(p->y, kYAtEquator - (33 * 360000 + 25 * 6000 + 38 * 100));
-  EXPECT_EQ(p->x, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100));
+  EXPECT_EQ(p->y, kYAtEquator - (33 * 360000 + 25 * 6000 + 64 * 60));
+  EXPECT_EQ(p->x, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 40 * 60));
   EXPECT_EQ(p->speed, 62);
   EXPECT_EQ(p->course, 45);
   EXPECT_EQ(p->symbolCode, '>');
@@ -258,8 +258,8 @@ class MicEStations : public ::testing::Test {
 TEST_F(MicEStations, StationTakesTheMicEValues) {
   Heard("N0CALL>S32U6T,WIDE*:`d+Dr0I>/car>home");
   const Station& s = At("N0CALL");
-  EXPECT_EQ(s.latitude, kYAtEquator - (33 * 360000 + 25 * 6000 + 38 * 100));
-  EXPECT_EQ(s.longitude, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100));
+  EXPECT_EQ(s.latitude, kYAtEquator - (33 * 360000 + 25 * 6000 + 64 * 60));
+  EXPECT_EQ(s.longitude, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 40 * 60));
   EXPECT_EQ(s.badgeCode, badge::kMicE);
   EXPECT_EQ(s.micEStatus, 3);
   EXPECT_EQ(s.course, 45);
@@ -286,8 +286,8 @@ TEST_F(MicEStations, StationTakesTheMicEValues) {
 TEST_F(MicEStations, EmergencyOpensTheMapAtTheNewPositionOnce) {
   Heard("N1CALL>APRS:!4100.00N/07300.00W-");
   Heard("N1CALL>123U6T:`d+Dr0I>/");
-  const InternalPoint reported{kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100),
-                               kYAtEquator - (12 * 360000 + 35 * 6000 + 38 * 100)};
+  const InternalPoint reported{kXAtGreenwich - (72 * 360000 + 15 * 6000 + 40 * 60),
+                               kYAtEquator - (12 * 360000 + 35 * 6000 + 64 * 60)};
   ASSERT_EQ(rig.effects.mapsOpened.size(), 1u);
   EXPECT_EQ(rig.effects.mapsOpened[0].first, FindStation(rig.state.stations, "N1CALL"));
   EXPECT_EQ(rig.effects.mapsOpened[0].second, reported);
