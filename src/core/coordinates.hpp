@@ -26,7 +26,8 @@ struct InternalPoint {
   bool operator==(const InternalPoint&) const = default;
 };
 
-// From fractional degrees (north and east positive); truncates toward zero.
+// From fractional degrees (north and east positive); truncates toward zero
+// and saturates at the 32-bit range (a NaN gives 0).
 std::int32_t XFromLongitude(double eastDegrees);
 std::int32_t YFromLatitude(double northDegrees);
 InternalPoint PointFromDegrees(double northDegrees, double eastDegrees);
