@@ -21,12 +21,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeFolder() {
-  std::random_device rd;
-  fs::path folder = fs::temp_directory_path() / ("korvane-tick-timeout-" + std::to_string(rd()) + std::to_string(rd()));
-  fs::create_directories(folder);
-  return folder;
-}
+// A program folder of the test's own, removed after everything that may
+// still write into it (the application state) is gone: it is the fixture's
+// first member, so it is destroyed last.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("korvane-tick-timeout-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 // 18 December 2026, 10:30:00.
 ClockSeconds StartSeconds() {
@@ -48,11 +63,6 @@ class TickStationTimeOut : public ::testing::Test {
     state_.reception.settings.stationTimeOutHours = 2;
     state_.reception.settings.autoTrackMovingStations = Switch::On;
   }
-  ~TickStationTimeOut() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
   void Hear(const std::string& line) {
     ProcessMonitoredLine(context_, line, FromPort::TncPort, 'V');
   }
@@ -63,9 +73,9 @@ class TickStationTimeOut : public ::testing::Test {
     ADD_FAILURE() << "the hour event never ran";
   }
 
-  fs::path folder_ = MakeFolder();
+  ScratchFolder folder_;
   ManualClock clock_{StartSeconds()};
-  ApplicationState state_{folder_.string(), clock_};
+  ApplicationState state_{folder_.path().string(), clock_};
   fakes::RecordingReceptionEffects effects_;
   ReceptionContext context_{state_.reception, effects_, clock_, nullptr, nullptr};
   ApplicationTickWork work_{state_};
