@@ -18,4 +18,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# The summary names the skipped tests; their reasons (shared data absent, a
+# peer program not installed) are printed after it.
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+status=0
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 | tee "$summary" || status=$?
+"$top/scripts/print-skip-reasons.sh" "$build" "$summary"
+exit "$status"

@@ -53,6 +53,36 @@ LayoutCheck CheckCompressedPosition(std::string_view text, std::size_t offset) {
   return check;
 }
 
+bool IsCutCompressedPosition(std::string_view text, std::size_t offset) {
+  if (offset > text.size()) return false;
+  const std::string_view form = text.substr(offset, kCompressedPositionLength);
+  // Nine bytes or more (past the latitude and most of the longitude), but
+  // neither the ten-byte form at the end nor the whole thirteen.
+  if (form.size() < 9 || form.size() >= kCompressedPositionLength || form.size() == kCompressedWithoutCsLength) {
+    return false;
+  }
+  for (const ByteRule& rule : kCompressedRules) {
+    for (std::size_t i = rule.at; i < rule.at + rule.count && i < form.size(); ++i) {
+      if (!rule.allowed.Contains(static_cast<unsigned char>(form[i]))) return false;
+    }
+  }
+  return true;
+}
+
+LayoutCheck CheckShortCompressed(std::string_view text, std::size_t offset) {
+  static constexpr std::array<ByteRule, 2> kShortRules{{
+      {0, 6, kBase91Bytes},     // latitude and longitude, three each
+      {6, 1, kPrintableBytes},  // the symbol code and the extra bits
+  }};
+  if (offset > text.size()) return {NotDecodedReason::TooShort, text.size()};
+  LayoutCheck check = CheckLayout(text.substr(offset, 7), kShortRules);
+  check.at += offset;
+  if (check.fits() && offset > 0 && IsCutCompressedPosition(text, offset - 1)) {
+    return {NotDecodedReason::TooShort, text.size()};
+  }
+  return check;
+}
+
 std::optional<CompressedWire> CompressedWireAt(std::string_view text, std::size_t offset) {
   if (!CheckCompressedPosition(text, offset).fits()) return std::nullopt;
   const std::string_view form = text.substr(offset, kCompressedPositionLength);

@@ -68,6 +68,17 @@ std::optional<CompressedWire> CompressedWireAt(std::string_view text, std::size_
 // True when the check passes.
 bool FitsCompressedPosition(std::string_view text, std::size_t offset);
 
+// A standard form cut short: the text ends between its symbol code's place
+// and its type byte (or within its longitude), and every byte it has fits
+// the form's checks. «/5L!!<*e7>{?» is one, not another form.
+bool IsCutCompressedPosition(std::string_view text, std::size_t offset);
+
+// The program's short seven-character form at `offset` (Part of the plain
+// and time-stamped readers' last resort): six base-91 characters and a
+// printable symbol code, and not a standard form cut short one byte
+// before it (the table character).
+LayoutCheck CheckShortCompressed(std::string_view text, std::size_t offset);
+
 // Reads the form at `offset`, or nothing when the bytes do not fit it.
 std::optional<CompressedPosition> ReadCompressedPosition(std::string_view text, std::size_t offset);
 

@@ -7,26 +7,41 @@
 
 namespace korvane {
 
+namespace {
+
+// A coordinate beyond the 32-bit range (degrees far off the globe, a NaN)
+// saturates instead of overflowing the conversion.
+std::int32_t Saturated(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return 2147483647;
+  if (value <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
 std::int32_t XFromLongitude(double eastDegrees) {
   // The offset from Greenwich is truncated toward zero, as a degrees,
   // minutes and hemisphere reading would be.
-  return kXAtGreenwich + static_cast<std::int32_t>(std::trunc(kUnitsPerDegree * eastDegrees));
+  return Saturated(kXAtGreenwich + std::trunc(kUnitsPerDegree * eastDegrees));
 }
 
 std::int32_t YFromLatitude(double northDegrees) {
-  return kYAtEquator - static_cast<std::int32_t>(std::trunc(kUnitsPerDegree * northDegrees));
+  return Saturated(kYAtEquator - std::trunc(kUnitsPerDegree * northDegrees));
 }
 
 InternalPoint PointFromDegrees(double northDegrees, double eastDegrees) {
   return {XFromLongitude(eastDegrees), YFromLatitude(northDegrees)};
 }
 
+// In double arithmetic: every 32-bit x and y converts without overflow
+// (a saturated map bound among them).
 double LongitudeFromX(std::int32_t x) {
-  return static_cast<double>(x - kXAtGreenwich) / kUnitsPerDegree;
+  return (static_cast<double>(x) - kXAtGreenwich) / kUnitsPerDegree;
 }
 
 double LatitudeFromY(std::int32_t y) {
-  return static_cast<double>(kYAtEquator - y) / kUnitsPerDegree;
+  return (static_cast<double>(kYAtEquator) - y) / kUnitsPerDegree;
 }
 
 namespace {
@@ -45,6 +60,14 @@ std::int32_t YFromDms(int degrees, int minutes, int seconds, int hundredths, cha
   const std::int32_t t = DmsUnits(degrees, minutes, seconds, hundredths);
   return std::toupper(static_cast<unsigned char>(hemisphere)) == 'S' ? kYAtEquator + t
                                                                       : kYAtEquator - t;
+}
+
+std::int32_t XFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere) {
+  return XFromDms(degrees, minutes, 0, hundredthsOfMinute * kUnitsPerHundredthOfMinute, hemisphere);
+}
+
+std::int32_t YFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere) {
+  return YFromDms(degrees, minutes, 0, hundredthsOfMinute * kUnitsPerHundredthOfMinute, hemisphere);
 }
 
 Distance DistanceMiles(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

@@ -26,7 +26,8 @@ struct InternalPoint {
   bool operator==(const InternalPoint&) const = default;
 };
 
-// From fractional degrees (north and east positive); truncates toward zero.
+// From fractional degrees (north and east positive); truncates toward zero
+// and saturates at the 32-bit range (a NaN gives 0).
 std::int32_t XFromLongitude(double eastDegrees);
 std::int32_t YFromLatitude(double northDegrees);
 InternalPoint PointFromDegrees(double northDegrees, double eastDegrees);
@@ -40,6 +41,13 @@ double LatitudeFromY(std::int32_t y);
 // s x 100 + h; x = 64 800 000 +/- T, y = 32 400 000 -/+ T.
 std::int32_t XFromDms(int degrees, int minutes, int seconds, int hundredths, char hemisphere);
 std::int32_t YFromDms(int degrees, int minutes, int seconds, int hundredths, char hemisphere);
+
+// From degrees, minutes and hundredths of a minute, as APRS positions are
+// sent, exactly: one hundredth of a minute is 60 units. T = d x 360 000 +
+// m x 6 000 + h x 60.
+inline constexpr std::int32_t kUnitsPerHundredthOfMinute = 60;
+std::int32_t XFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere);
+std::int32_t YFromMinutes(int degrees, int minutes, int hundredthsOfMinute, char hemisphere);
 
 struct Distance {
   std::int32_t miles = 0;  // whole miles, truncated

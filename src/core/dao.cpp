@@ -1,5 +1,7 @@
 #include "core/dao.hpp"
 
+#include "core/comment_telemetry.hpp"
+
 namespace korvane {
 
 namespace {
@@ -39,9 +41,16 @@ std::optional<DaoExtension> DaoAt(std::string_view comment, std::size_t i) {
 }  // namespace
 
 // «... !W33! ...» gives 0.003 minute more of latitude and of longitude.
+// A "!" inside base-91 comment telemetry («|!wEU!![S|») is one of its
+// values, not the start of a !DAO!: candidates that overlap it are passed.
 std::optional<DaoExtension> FindDao(std::string_view comment) {
   if (comment.size() < kDaoLength) return std::nullopt;
+  const std::optional<CommentTelemetry> telemetry = FindCommentTelemetry(comment);
+  const auto insideTelemetry = [&](std::size_t i) {
+    return telemetry && i < telemetry->at + telemetry->length && i + kDaoLength > telemetry->at;
+  };
   for (std::size_t i = comment.size() - kDaoLength + 1; i-- > 0;) {
+    if (insideTelemetry(i)) continue;
     if (auto dao = DaoAt(comment, i)) return dao;
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/decoder_handoffs.hpp"
 #include "core/line_intake.hpp"
+#include "core/objects.hpp"
 #include "core/packet_context.hpp"
 #include "core/position_decoders.hpp"
 #include "core/position_text.hpp"
@@ -139,6 +140,11 @@ DispatchResult DispatchInformationField(ReceptionContext& context, const Destina
     }
   }
 
+  // The source's own position takes its record back from an object of its
+  // name that another station sent before this one was heard.
+  if (packet.hasStation() && (report.positionFlag || report.positionTextFlag)) {
+    ClaimRecordForStation(packet.station(), packet.stationIndex);
+  }
   ApplyReportToStation(packet);
 
   // A position decoder that found no position did nothing visible.

@@ -73,12 +73,12 @@ DecodedReport AsStored(const DecodedReport& report, const StationTable& table, i
 // The end of one line's road: the intake's counters, and the line's outcome
 // when the caller asked for one (its one writer).
 void FinishLine(ReceptionContext& context, int depth, const PacketHeader& header, const HeardPacket* heard,
-                const PacketReports& reports) {
+                const PacketReports& reports, NotDecodedReason noPacket = NotDecodedReason::NoPacket) {
   IntakeCounters& counters = context.state.counters;
   const DecodedReport& report = reports.source;
   const bool encapsulated = heard != nullptr && heard->dispatch.encapsulated;
   if (heard == nullptr) {
-    ++counters.notDecoded[static_cast<std::size_t>(NotDecodedReason::NoPacket)];
+    ++counters.notDecoded[static_cast<std::size_t>(noPacket)];
   } else if (!encapsulated) {
     // An encapsulated packet is counted by its inner line.
     if (heard->dispatched) ++counters.outcomes[static_cast<std::size_t>(report.kind)];
@@ -91,7 +91,7 @@ void FinishLine(ReceptionContext& context, int depth, const PacketHeader& header
     // An inner line without a packet leaves the outer line's outcome.
     if (depth == 0) {
       outcome.Clear();
-      outcome.notDecoded = NotDecodedReason::NoPacket;
+      outcome.notDecoded = noPacket;
     }
     return;
   }
@@ -113,6 +113,16 @@ void FinishLine(ReceptionContext& context, int depth, const PacketHeader& header
     outcome.objectReported = true;
     outcome.objectReport = AsStored(*reports.object, table, reports.objectIndex);
   }
+}
+
+// The addresses a packet must have: a destination of AX.25's form (one to
+// six letters or digits and an SSID of 0 to 15) everywhere; path elements
+// of that form on the radio ports, and on the Internet port also the
+// longer ones APRS-IS servers write (q-constructs, server ids of up to
+// nine characters).
+bool AddressesFit(const AddressForms& forms, char portCode) {
+  if (forms.destinationEmpty || !forms.destinationAx25) return false;
+  return IsTcpIpPort(portCode) ? forms.pathInternet : forms.pathAx25;
 }
 
 }  // namespace
@@ -144,6 +154,10 @@ LineResult ProcessMonitoredLine(ReceptionContext& context, std::string_view line
   PacketReports reports;
   if (!found) {
     FinishLine(context, depth, header, nullptr, reports);
+    return LineResult::NoPacket;
+  }
+  if (!AddressesFit(header.addressForms, portCode)) {
+    FinishLine(context, depth, header, nullptr, reports, NotDecodedReason::InvalidAddress);
     return LineResult::NoPacket;
   }
   const HeardPacket heard = HandleHeardPacket(context, header, portCode, fromPort, depth, reports);
@@ -233,8 +247,14 @@ HeardPacket HandleHeardPacket(ReceptionContext& context, const PacketHeader& hea
   const std::size_t arrow = text.find('>');
   const bool starred = arrow != std::string_view::npos && text.substr(arrow + 1).starts_with(dest) &&
                        arrow + 1 + dest.size() < text.size() && text[arrow + 1 + dest.size()] == '*';
-  const bool openDestination = destination.destinationClass == destination_class::kUnknown && !starred &&
-                               IsStandardDataType(header.information.view());
+  // A destination of a class that is heard and logged only ("MAIL",
+  // "APRT...") is decoded too when the field is a standard position.
+  const bool heardOnlyClass = destination.destinationClass != destination_class::kUnknown &&
+                              !IsDecodedClass(destination.destinationClass);
+  const bool openDestination =
+      !starred && ((destination.destinationClass == destination_class::kUnknown &&
+                    IsStandardDataType(header.information.view())) ||
+                   (heardOnlyClass && IsStandardPositionType(header.information.view())));
   if (!IsDecodedClass(destination.destinationClass) && !openDestination) {
     ++state.counters.undecodedClass;
     reports.source.notDecoded = NotDecodedReason::UndecodedClass;

@@ -1,5 +1,7 @@
 #include "core/mic_e.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/comment_telemetry.hpp"
@@ -29,9 +31,38 @@ int LowDigit(unsigned char c) { return c & 0x0F; }
 // A byte of the wire less the offset of 28.
 int Offset(char c) { return static_cast<unsigned char>(c) - kCharacterOffset; }
 
-// Two bytes as a telemetry value: the low four bits of each, high first.
-std::int16_t NibblePair(std::string_view bytes, std::size_t i) {
-  return static_cast<std::int16_t>(LowDigit(Byte(bytes, i)) * 16 + LowDigit(Byte(bytes, i + 1)));
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Two hexadecimal digits at `i` as a telemetry value ("FF" 255, "1a" 26),
+// or -1 when they are not two hexadecimal digits.
+int HexPair(std::string_view bytes, std::size_t i) {
+  if (i + 2 > bytes.size()) return -1;
+  const int high = HexValue(bytes[i]);
+  const int low = HexValue(bytes[i + 1]);
+  return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+// The hexadecimal pairs after a telemetry type byte, at most `count`: they
+// end at the first pair that is not two hexadecimal digits. Returns how
+// many were read.
+std::size_t ReadHexPairs(std::string_view bytes, std::size_t count, std::array<int, 5>& values) {
+  std::size_t n = 0;
+  while (n < count) {
+    const int v = HexPair(bytes, 1 + 2 * n);
+    if (v < 0) break;
+    values[n++] = v;
+  }
+  return n;
+}
+
+bool IsMicEDestinationCharacter(char c, std::size_t position) {
+  if ((c >= '0' && c <= '9') || c == 'L' || (c >= 'P' && c <= 'Z')) return true;
+  return position < 3 && c >= 'A' && c <= 'K';
 }
 
 }  // namespace
@@ -53,6 +84,12 @@ NotDecodedReason MicEFieldsRefusal(std::string_view destination, std::string_vie
   if (destination.size() < kMicEDestinationLength) return NotDecodedReason::TooShort;
   if (destination.size() > kMicEDestinationLength && destination[kMicEDestinationLength] != '-') {
     return NotDecodedReason::ByteOutOfRange;
+  }
+  // Every destination character must be one of the table's: digits, "A".."L"
+  // and "P".."Z" in the first three, digits, "L" and "P".."Z" in the last
+  // three. Anything else ("M" in "SX1MS6") is no Mic-E destination.
+  for (std::size_t i = 0; i < kMicEDestinationLength; ++i) {
+    if (!IsMicEDestinationCharacter(destination[i], i)) return NotDecodedReason::ByteOutOfRange;
   }
   if (field.size() < kMicEMinimumFieldLength) return NotDecodedReason::TooShort;
   const unsigned char type = Byte(field, 0);
@@ -144,26 +181,37 @@ std::optional<MicEPosition> DecodeMicEFields(std::string_view destination, std::
     // altitude follows the type byte, the bytes are the altitude instead.
     // A "`" type byte with a "_" device suffix at the end of the comment is
     // the device code of today's radios, not a telemetry marker.
+    // The values are hexadecimal pairs, all of them ("`" two, "'" five):
+    // bytes that are not hexadecimal are comment text, not channels, and
+    // the telemetry bytes leave the comment.
     const bool deviceCode = comment.typeByte == '`' && !comment.suffix.empty() && comment.suffix[0] == '_';
-    if (altitudeAtStart || deviceCode) {
-      // no telemetry in these bytes
-    } else if (w.rest.size() >= 5 && w.rest[0] == '`') {
-      channels[0] = NibblePair(w.rest, 1);
-      channels[2] = NibblePair(w.rest, 3);
-      p.telemetry = channels;
-    } else if (w.rest.size() >= 11 && w.rest[0] == '\'') {
-      for (std::size_t k = 0; k < 5; ++k) channels[k] = NibblePair(w.rest, 1 + 2 * k);
-      p.telemetry = channels;
+    const bool marker = !w.rest.empty() && (w.rest[0] == '`' || w.rest[0] == '\'');
+    if (!altitudeAtStart && !deviceCode && marker) {
+      const bool two = w.rest[0] == '`';
+      std::array<int, 5> values{};
+      const std::size_t wanted = two ? 2 : 5;
+      const std::size_t pairs = ReadHexPairs(w.rest, wanted, values);
+      if (pairs == wanted) {
+        if (two) {
+          channels[0] = static_cast<std::int16_t>(values[0]);
+          channels[2] = static_cast<std::int16_t>(values[1]);
+        } else {
+          for (std::size_t k = 0; k < pairs; ++k) channels[k] = static_cast<std::int16_t>(values[k]);
+        }
+        p.telemetry = channels;
+        // The comment began after the type byte: the pairs are not text.
+        p.comment = p.comment.substr(std::min(p.comment.size(), 2 * pairs));
+        p.dao = FindDao(p.comment);
+      }
     }
   } else if (w.rest.size() >= kMicEChannels && static_cast<unsigned char>(w.symbolTable) == kOlderFormTelemetry) {
     for (std::size_t k = 0; k < kMicEChannels; ++k) channels[k] = static_cast<std::int16_t>(Offset(w.rest[k]));
     p.telemetry = channels;
   }
 
-  const int latitudeSeconds = p.latitudeHundredths * 60 / 100;
-  const int longitudeSeconds = p.longitudeHundredths * 60 / 100;
-  p.y = YFromDms(p.latitudeDegrees, p.latitudeMinutes, latitudeSeconds, 0, p.latitudeHemisphere);
-  p.x = XFromDms(p.longitudeDegrees, p.longitudeMinutes, longitudeSeconds, 0, p.longitudeHemisphere);
+  // Exactly as sent: a hundredth of a minute is 60 units.
+  p.y = YFromMinutes(p.latitudeDegrees, p.latitudeMinutes, p.latitudeHundredths, p.latitudeHemisphere);
+  p.x = XFromMinutes(p.longitudeDegrees, p.longitudeMinutes, p.longitudeHundredths, p.longitudeHemisphere);
   if (dao && p.ambiguity == 0 && p.longitudeDegrees <= 180 && p.longitudeMinutes < 60 &&
       p.longitudeHundredths >= 0 && p.longitudeHundredths <= 99) {
     // !DAO! makes the position exact, as for a text position.

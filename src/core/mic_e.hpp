@@ -62,7 +62,7 @@ struct MicEPosition {
   int longitudeMinutes = 0;
   int longitudeHundredths = 0;
   char longitudeHemisphere = 'E';
-  // Internal coordinates (seconds = hundredths x 60 / 100, whole numbers).
+  // Internal coordinates, exactly as sent (a hundredth of a minute is 60 units).
   std::int32_t x = 0;
   std::int32_t y = 0;
   int speed = 0;

@@ -16,6 +16,7 @@ std::string_view NotDecodedName(NotDecodedReason reason) {
     case NotDecodedReason::NoPositionForm: return "no position form";
     case NotDecodedReason::RefusedObjectTakeover: return "refused object takeover";
     case NotDecodedReason::RejectedObjectName: return "rejected object name";
+    case NotDecodedReason::InvalidAddress: return "invalid address";
   }
   return "";
 }

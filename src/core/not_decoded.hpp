@@ -23,13 +23,15 @@ enum class NotDecodedReason : std::uint8_t {
   NoPositionForm,         // the field fits none of its data type's position forms
   RefusedObjectTakeover,  // an object or item named after a record it may not change
   RejectedObjectName,     // an object or item name the station table does not take
+  InvalidAddress,         // a destination or path element of no address form
 };
-inline constexpr std::size_t kNotDecodedReasons = 12;
+inline constexpr std::size_t kNotDecodedReasons = 13;
 
 // The printed names: "" for None, then "no packet", "invalid callsign",
 // "station table full", "undecoded destination class", "discarded data
 // type", "too short", "byte out of range", "impossible position", "no
-// position form", "refused object takeover", "rejected object name".
+// position form", "refused object takeover", "rejected object name",
+// "invalid address".
 std::string_view NotDecodedName(NotDecodedReason reason);
 
 }  // namespace korvane

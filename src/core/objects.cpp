@@ -147,6 +147,18 @@ bool MayUpdateObjectRecord(const Station& station, int index, ObjectSender sende
   return true;
 }
 
+bool ClaimRecordForStation(Station& station, int index) {
+  if (index == kOwnStationIndex || !IsObjectRecord(station)) return false;
+  station.objectState = 0;
+  station.badgeCode = 0;
+  if (station.statusText.view().starts_with(kCreatedBy)) station.statusText = StationText();
+  // The object's track is not the station's: the station's begins now.
+  station.buffers.track.clear();
+  station.trackCount = 0;
+  station.trackDistance = 0.0;
+  return true;
+}
+
 std::string_view ObjectNameOf(std::string_view nine) {
   std::string_view name = nine.substr(0, kObjectNameLength);
   const std::size_t space = name.find(' ');

@@ -5,7 +5,8 @@
 // APRS objects are handed over), but a received object never takes over a
 // record that is not an object, never record 0 (the own station), and a
 // packet from anyone but the program itself never moves or changes an own
-// object (object state "+") that the program is transmitting.
+// object (object state "+") that the program is transmitting. A station's
+// own position report takes its record back from an object of that name.
 #pragma once
 
 #include <string_view>
@@ -26,6 +27,14 @@ bool IsObjectRecord(const Station& station);
 // existing record; new names are always accepted).
 enum class ObjectSender { Program, Other };
 bool MayUpdateObjectRecord(const Station& station, int index, ObjectSender sender);
+
+// A station's own position report makes its record the station's: a record
+// that an object or item of another sender took first (named like the
+// station before it was heard) drops its object state, badge, "Object
+// created by" text and track points, so that from then on the guard above refuses objects
+// and items of that name from others. Returns whether the record was an
+// object. Record 0 is never an object and is left alone.
+bool ClaimRecordForStation(Station& station, int index);
 
 // The object name of a ";" or old-form field: nine characters cut at the
 // first space.

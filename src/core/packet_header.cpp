@@ -25,7 +25,35 @@ constexpr FieldEnds kFieldEnds;
 // The character a byte is read as: itself, or zero below 32 (signed).
 char EffectiveCharacter(char c) { return static_cast<signed char>(c) < 32 ? '\0' : c; }
 
+// A path element as APRS-IS servers write them: q-constructs, hexadecimal
+// server ids and callsigns of up to nine letters, digits or "-".
+bool IsInternetPathElement(std::string_view field) {
+  if (field.empty() || field.size() > kAddressFieldLength) return false;
+  for (char c : field) {
+    if (!IsAsciiAlnum(c) && c != '-') return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool IsAx25Address(std::string_view field) {
+  const std::size_t dash = field.find('-');
+  const std::string_view call = field.substr(0, dash);
+  if (call.empty() || call.size() > 6) return false;
+  for (char c : call) {
+    if (!IsAsciiAlnum(c)) return false;
+  }
+  if (dash == std::string_view::npos) return true;
+  const std::string_view ssid = field.substr(dash + 1);
+  if (ssid.empty() || ssid.size() > 2) return false;
+  int value = 0;
+  for (char c : ssid) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value <= 15;
+}
 
 void PacketHeader::Clear() {
   heardDirect = 0;
@@ -41,6 +69,7 @@ void PacketHeader::Clear() {
   information.clear();
   lineCopy.clear();
   headerTextLength = 0;
+  addressForms = AddressForms{};
 }
 
 // «N0CALL>APRS,WIDE2-1*,qAR,IGATE:!4903.50N/07201.75W-» gives source N0CALL,
@@ -50,7 +79,10 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
   // Fields are views into the line: a field's kept characters are always
   // its first nine, contiguous in the line.
   std::array<std::string_view, kMaxAddressFields> fields;
+  std::array<std::string_view, kMaxAddressFields> written;  // the same fields uncut
   std::size_t complete = 0;
+  bool arrowSeen = false;
+  bool destinationEmpty = false;
   int starPosition = -1;
   int firstGate = -1;
   bool tcp = false;
@@ -70,6 +102,12 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
     if (c == '*') starPosition = static_cast<int>(complete);
     const std::string_view current = line.substr(start, length);
     const bool oneAfterSlash = previousEnd == '/' && length == 1;
+    // The field after the first ">" is the destination: empty when ","
+    // or ":" follows the ">" at once.
+    if (previousEnd == '>' && !arrowSeen) {
+      arrowSeen = true;
+      if (i == start && (c == ',' || c == ':')) destinationEmpty = true;
+    }
     if (length > 0 && IsAsciiAlnum(current[0]) && !oneAfterSlash) {
       switch (current[0]) {
         case 'W':
@@ -87,6 +125,7 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
         default:
           break;
       }
+      written[complete] = line.substr(start, i - start);
       fields[complete++] = current;
     }
     previousEnd = c;
@@ -120,14 +159,29 @@ bool ParsePacketHeader(PacketHeader& header, std::string_view line) {
   header.source = fields[0];
   std::size_t firstDigi = 0;
   std::size_t lastDigi = 0;  // one past the last
-  if (commas > 0) {
-    if (complete >= 2) header.destination = fields[1];
+  std::size_t destinationField = kMaxAddressFields;  // none
+  if (destinationEmpty || complete < 2) {
+    // No destination written: never the source, never a path element.
+    firstDigi = 1;
+    lastDigi = complete;
+  } else if (commas > 0) {
+    destinationField = 1;
     firstDigi = 2;
     lastDigi = complete;
   } else {
-    header.destination = fields[complete - 1];
+    destinationField = complete - 1;
     firstDigi = 1;
-    lastDigi = complete >= 1 ? complete - 1 : 0;
+    lastDigi = complete - 1;
+  }
+  AddressForms& forms = header.addressForms;
+  forms.destinationEmpty = destinationField == kMaxAddressFields;
+  if (!forms.destinationEmpty) {
+    header.destination = fields[destinationField];
+    forms.destinationAx25 = IsAx25Address(written[destinationField]);
+  }
+  for (std::size_t f = firstDigi; f < lastDigi; ++f) {
+    if (!IsAx25Address(written[f])) forms.pathAx25 = false;
+    if (!IsInternetPathElement(written[f])) forms.pathInternet = false;
   }
   for (std::size_t f = firstDigi; f < lastDigi && header.storedDigipeaters < kMaxDigipeaters; ++f) {
     header.digipeaters[header.storedDigipeaters++] = fields[f];

@@ -1,5 +1,6 @@
 #include "core/position_decoders.hpp"
 
+#include "core/compressed_position.hpp"
 #include "core/decoder_handoffs.hpp"
 #include "core/external_readers.hpp"
 #include "core/position_text.hpp"
@@ -10,6 +11,10 @@
 namespace korvane {
 
 namespace {
+
+// A compressed position in free text is found after a "!" among the first
+// 40 characters of the field.
+constexpr std::size_t kFreeTextCompressedReach = 40;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -24,8 +29,13 @@ void SetPositionText(PacketContext& packet, std::size_t offset, char reportType)
   packet.report.reportType = reportType;
 }
 
+// The short form at `start`, only when its bytes fit it; else the reason.
 void SetCompressed(PacketContext& packet, std::size_t start) {
   const std::string_view info = packet.information;
+  if (const LayoutCheck check = CheckShortCompressed(info, start); !check.fits()) {
+    packet.report.notDecoded = check.reason;
+    return;
+  }
   const InternalPoint p = ReadShortCompressed(info.substr(start < info.size() ? start : info.size(), 7));
   DecodedReport& r = packet.report;
   r.longitude = p.x;
@@ -163,7 +173,8 @@ void DecodeLocatorPosition(PacketContext& packet) {
   }
 }
 
-// «Hello [EM29] there» and «some text !4903.50N/07201.75W-».
+// «Hello [EM29] there», «some text !4903.50N/07201.75W-» and
+// «hello!/I0-X;T_Wv&{-A».
 void DecodeFreeTextPosition(PacketContext& packet) {
   const std::string_view info = packet.information;
   if (const std::size_t open = info.find('['); open != std::string_view::npos) {
@@ -178,6 +189,10 @@ void DecodeFreeTextPosition(PacketContext& packet) {
     if (PositionTextAt(packet.information, 8, 9, 18)) {
       SetPositionText(packet, 0, '!');
       packet.report.notDecoded = NotDecodedReason::None;  // whatever a "[" before it was
+    } else if (bang < kFreeTextCompressedReach && ReadStandardCompressed(packet, 1, '!')) {
+      // «hello!/I0-X;T_Wv&{-A»: the compressed form, as stations place it
+      // within the first 40 characters.
+      packet.report.notDecoded = NotDecodedReason::None;
     } else if (!packet.report.positionFlag && packet.report.notDecoded == NotDecodedReason::None) {
       packet.report.notDecoded = packet.information.size() < 19 ? NotDecodedReason::TooShort
                                                                  : NotDecodedReason::ByteOutOfRange;

@@ -83,7 +83,8 @@ void SplitPositionText(std::string_view text, std::size_t k, DecodedReport& repo
   report.comment = slice(k + 20, kCommentLength);
 }
 
-// «4903.50N» and «07201.75W» give x = 38 869 500, y = 14 739 000.
+// «4903.50N» and «07201.75W» give x = 38 869 500, y = 14 739 000;
+// «4903.51N» gives y = 14 738 940, 0.01 minute (60 units) further north.
 PositionRead ReadPositionText(std::string_view longitudeText, std::string_view latitudeText) {
   PositionRead result;
   char lon[9], lat[8];
@@ -131,11 +132,9 @@ PositionRead ReadPositionText(std::string_view longitudeText, std::string_view l
   if (lonMinutes > 59 || latMinutes > 59) return result;
   if (latDegrees * 100 + latMinutes > 9000 || lonDegrees * 100 + lonMinutes > 18000) return result;
 
-  const std::int32_t tx = lonDegrees * 360000 + lonMinutes * 6000 + (lonHundredths * 60 / 100) * 100;
-  const std::int32_t ty = latDegrees * 360000 + latMinutes * 6000 + (latHundredths * 60 / 100) * 100;
-  const char ew = lon[8], ns = lat[7];
-  result.x = (ew == 'W' || ew == 'w') ? kXAtGreenwich - tx : kXAtGreenwich + tx;
-  result.y = (ns == 'N' || ns == 'n') ? kYAtEquator - ty : kYAtEquator + ty;
+  // Exactly as sent: a hundredth of a minute is 60 units (0.6 arc-second).
+  result.x = XFromMinutes(lonDegrees, lonMinutes, lonHundredths, lon[8]);
+  result.y = YFromMinutes(latDegrees, latMinutes, latHundredths, lat[7]);
   result.ambiguity = lonBlanks > latBlanks ? lonBlanks : latBlanks;
   result.ok = true;
   return result;

@@ -39,6 +39,12 @@ void SendOwnObjects(ReceptionState& state, OutgoingReports& outgoing, char portC
 
 }  // namespace
 
+bool IsAreaOnTheGlobe(const QueryArea& area) {
+  // Negated comparisons: a NaN fails them all.
+  return area.latitude >= -90.0 && area.latitude <= 90.0 && area.longitude >= -180.0 &&
+         area.longitude <= 180.0 && area.radiusMiles > 0;
+}
+
 GeneralQuery ParseGeneralQuery(std::string_view field) {
   GeneralQuery q;
   if (field.starts_with("?WX?")) {
@@ -103,7 +109,9 @@ MessageQueryResult AnswerMessageQuery(ReceptionState& state, OutgoingReports& ou
   return MessageQueryResult::NotAQuery;
 }
 
-// «?APRS?», «?APRS?34.000,-117.00,200», «?WX?»
+// «?APRS?», «?APRS?34.000,-117.00,200», «?WX?». A geographic query whose
+// centre is not on the globe («?APRS?999999,0000000,1») or whose radius is
+// no positive number of miles is ignored.
 void AnswerQuery(PacketContext& packet) {
   const GeneralQuery query = ParseGeneralQuery(packet.information);
   // Only a query heard from a port may make the station transmit: a line
@@ -113,6 +121,7 @@ void AnswerQuery(PacketContext& packet) {
   ReceptionState& state = packet.state();
 
   bool inside = false;
+  if (query.area && !IsAreaOnTheGlobe(*query.area)) return;  // no place to answer for, nor any other
   if (query.area) {
     const InternalPoint centre = PointFromDegrees(query.area->latitude, query.area->longitude);
     const InternalPoint me = packet.settings().ownPosition;

@@ -20,6 +20,10 @@ struct QueryArea {
   bool operator==(const QueryArea&) const = default;
 };
 
+// A centre on the globe (latitude -90..90, longitude -180..180, both
+// finite) and a radius of at least one mile.
+bool IsAreaOnTheGlobe(const QueryArea& area);
+
 struct GeneralQuery {
   std::string key;  // four characters: "APRS", "WX  ", ...
   std::optional<QueryArea> area;

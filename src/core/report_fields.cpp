@@ -102,4 +102,53 @@ std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view c) {
   return cs;
 }
 
+bool IsStandardPositionType(std::string_view information) {
+  if (information.empty()) return false;
+  switch (information[0]) {
+    case '!':
+      return information.size() < 2 || information[1] != '!';
+    case '=':
+    case '/':
+    case '@':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsCourseSpeedField(std::string_view c) {
+  if (c.size() < 7 || c[3] != '/') return false;
+  const auto part = [](std::string_view t) { return AllDigits(t) || t == "..." || t == "   "; };
+  return part(c.substr(0, 3)) && part(c.substr(4, 3));
+}
+
+std::optional<std::int32_t> ReadAltitudeAt(std::string_view c, std::size_t at) {
+  constexpr std::string_view kHead = "/A=";
+  constexpr std::size_t kFeetLength = 6;
+  if (at > c.size() || c.size() - at < kHead.size() + kFeetLength || c.substr(at, kHead.size()) != kHead) {
+    return std::nullopt;
+  }
+  const std::string_view feet = c.substr(at + kHead.size(), kFeetLength);
+  const bool negative = feet[0] == '-';
+  if (!AllDigits(feet.substr(negative ? 1 : 0))) return std::nullopt;
+  std::int32_t value = 0;
+  for (std::size_t i = negative ? 1 : 0; i < feet.size(); ++i) value = value * 10 + (feet[i] - '0');
+  return negative ? -value : value;
+}
+
+std::optional<std::int32_t> FindAltitude(std::string_view c) {
+  for (std::size_t at = c.find("/A="); at != std::string_view::npos; at = c.find("/A=", at + 1)) {
+    if (const auto feet = ReadAltitudeAt(c, at)) return feet;
+  }
+  return std::nullopt;
+}
+
+bool IsPhgField(std::string_view c) {
+  constexpr std::string_view kHeads[] = {"PHG", "Phg", "phg", "Pwr", "DFS"};
+  for (std::string_view head : kHeads) {
+    if (c.starts_with(head)) return c.size() >= head.size() + 4 && AllDigits(c.substr(head.size(), 4));
+  }
+  return false;
+}
+
 }  // namespace korvane

@@ -24,6 +24,8 @@ bool IsTimeStampAt(std::string_view text, std::size_t at);
 // may begin with: "!", "=", "/", "@" positions, ";" objects, ")" items,
 // ":" messages, ">" status, "<" capabilities, "_" weather, "T#" telemetry.
 bool IsStandardDataType(std::string_view information);
+// The position data types among them: "!" (not "!!" weather), "=", "/", "@".
+bool IsStandardPositionType(std::string_view information);
 
 // «>092345zNet tonight»: true when the status text begins with a
 // day-hour-minute stamp and "z" (day 01..31, hour 00..23, minute 00..59).
@@ -61,6 +63,24 @@ struct CourseSpeed {
   std::int16_t speed = 0;
 };
 std::optional<CourseSpeed> ReadCourseSpeedExtension(std::string_view comment);
+
+// Whether a comment begins with the course/speed form "ccc/sss": three
+// digits, "/", three digits, each half possibly "..." or three spaces for
+// unknown. "22a/333", "222/33a" and "22./33 " are comment text.
+bool IsCourseSpeedField(std::string_view comment);
+
+// The altitude of "/A=aaaaaa" at `at` (the "/"): exactly six characters of
+// feet, digits or a minus and five digits ("/A=00100012" is 1000 ft and
+// comment text "12"). Nothing for any other form.
+std::optional<std::int32_t> ReadAltitudeAt(std::string_view comment, std::size_t at);
+// The first "/A=aaaaaa" of the comment that has that form.
+std::optional<std::int32_t> FindAltitude(std::string_view comment);
+
+// «PHG5132»: a power-height-gain field (or "Phg", "phg", "Pwr", "DFS" as
+// the program reads them) is the three letters and exactly four digits
+// (what follows is the beacon rate digit or comment text): "PHG7/20" is no
+// such field.
+bool IsPhgField(std::string_view comment);
 
 
 }  // namespace korvane

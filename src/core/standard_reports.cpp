@@ -135,7 +135,7 @@ void ApplyCompressedComment(PacketContext& packet, Station& station) {
   if (comment.size() != r.comment.size()) ReplaceComment(r, comment);
   const std::string_view c = r.comment.view();
   const unsigned char symbol = static_cast<unsigned char>(r.symbolCode);
-  if (c.starts_with("PHG") || c.starts_with("Phg") || c.starts_with("phg")) {
+  if (IsPhgField(c) && !c.starts_with("Pwr") && !c.starts_with("DFS")) {
     station.phg = c.substr(3, 4);
   } else if (IsWeatherSymbol(symbol)) {
     // The wind travels in "cs"; the weather reader wants "ddd/sss" first.
@@ -148,8 +148,8 @@ void ApplyCompressedComment(PacketContext& packet, Station& station) {
     DecodeStormReport(packet, c);
   }
   if (!r.altitudeFlag) {
-    if (const std::size_t at = c.find("/A="); at != std::string_view::npos) {
-      r.altitude = ReadLongNumberAt(c, at + 3);
+    if (const auto feet = FindAltitude(c)) {
+      r.altitude = *feet;
       r.altitudeFlag = true;
     }
   }

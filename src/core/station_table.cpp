@@ -275,21 +275,19 @@ void StartTrack(ReceptionContext& context, int index) {
   state.nextTrackColour = static_cast<std::uint16_t>(state.nextTrackColour >= 14 ? 1 : state.nextTrackColour + 1);
 }
 
-void TimeOutStations(ReceptionContext& context) {
-  ReceptionState& state = context.state;
-  const std::int32_t hours = state.settings.stationTimeOutHours;
-  if (hours <= 0) return;
-  state.RefreshClock(context.clock);
-  const std::uint32_t limit = static_cast<std::uint32_t>(hours) * 3600u;
-  bool deleted = false;
-  StationTable& table = state.stations;
-  for (int i = 0; table.ValidIndex(i); ++i) {
+int TimeOutStations(StationTable& table, ClockSeconds now, std::int32_t timeoutHours,
+                    std::string_view ownCallsign) {
+  if (timeoutHours <= 0) return 0;
+  const std::uint32_t limit = static_cast<std::uint32_t>(timeoutHours) * 3600u;
+  int gone = 0;
+  for (int i = 1; table.ValidIndex(i); ++i) {  // record 0 is the own station
     Station& station = table[i];
-    if (station.status != StationStatus::InUse || station.lastHeard == 0) continue;
+    if (station.status != StationStatus::InUse || station.lastHeard == 0 || station.lastHeard > now) continue;
+    if (!ownCallsign.empty() && station.callsign.view() == ownCallsign) continue;
     // An own object being transmitted is not heard from the air and must
     // not stop going out because it was not.
     if (station.objectState == kOwnObjectState) continue;
-    if (AgeSeconds(state.now, station.lastHeard) <= limit) continue;
+    if (AgeSeconds(now, station.lastHeard) <= limit) continue;
     station.status = StationStatus::Deleted;
     station.badgeCode = static_cast<std::int8_t>(station.badgeCode | badge::kHidden);
     station.buffers.ReleaseAll();
@@ -297,9 +295,17 @@ void TimeOutStations(ReceptionContext& context) {
     station.trackFlag = 0;
     station.trackCount = 0;
     station.trackCapacity = 0;
-    deleted = true;
+    ++gone;
   }
-  if (deleted) NoticeLists(context.effects, kAllStationLists);
+  return gone;
+}
+
+void TimeOutStations(ReceptionContext& context) {
+  ReceptionState& state = context.state;
+  state.RefreshClock(context.clock);
+  const int gone = TimeOutStations(state.stations, state.now, state.settings.stationTimeOutHours,
+                                   state.settings.ownCallsign);
+  if (gone > 0) NoticeLists(context.effects, kAllStationLists);
 }
 
 void ClearHourCount(StationTable& table, int hour) {

@@ -98,7 +98,19 @@ void SetSoftwareCode(StationTable& table, SoftwareCode code, int index);
 // it the next track colour.
 void StartTrack(ReceptionContext& context, int index);
 
-// Hourly time-out of stations not heard for "Station Time Out (Hrs)".
+// The hourly time-out: records not heard for more than timeoutHours are
+// deleted, their buffers released and their track flag cleared (the track
+// went with its buffer, so a station heard again starts a new one). The own
+// station (record 0, and any record holding the own callsign) is never timed
+// out: it is the origin of every distance and the sender of every report,
+// and its last-heard time only moves when the program itself transmits.
+// Records never heard, or heard after `now`, stay. Returns the number of
+// stations deleted; nothing happens when timeoutHours is 0 or negative.
+int TimeOutStations(StationTable& table, ClockSeconds now, std::int32_t timeoutHours,
+                    std::string_view ownCallsign);
+
+// The same with "Station Time Out (Hrs)" and the own callsign of the
+// reception settings, followed by the list refresh notices when a station went.
 void TimeOutStations(ReceptionContext& context);
 
 // Clears the hourly count of one hour (0..23) in every record.

@@ -8,6 +8,7 @@
 #include "core/messaging/own_messages.hpp"
 #include "core/mic_e.hpp"
 #include "core/position_text.hpp"
+#include "core/report_fields.hpp"
 #include "core/standard_reports.hpp"
 #include "core/station_table.hpp"
 #include "core/telemetry.hpp"
@@ -162,8 +163,7 @@ void ApplyPositionText(PacketContext& packet, Station& station) {
   r.speedText = From(comment, 4).substr(0, 3);
 
   const unsigned char symbol = static_cast<unsigned char>(r.symbolCode);
-  if (comment.starts_with("PHG") || comment.starts_with("Phg") || comment.starts_with("phg") ||
-      comment.starts_with("Pwr") || comment.starts_with("DFS")) {
+  if (IsPhgField(comment)) {
     station.phg = From(comment, 3).substr(0, 4);
   } else if (symbol == 'W' || symbol == '_' || symbol == ('W' | 0x80) || symbol == ('_' | 0x80)) {
     DecodePositionCommentWeather(packet, comment, r.distance);
@@ -173,19 +173,17 @@ void ApplyPositionText(PacketContext& packet, Station& station) {
     station.dfBearing = static_cast<std::int16_t>(NumberAt(r.courseText.view()));
     station.dfQuality = static_cast<std::int16_t>(NumberAt(r.speedText.view()));
   } else {
-    const bool courseForm = CharAt(comment, 3) == '/' && IsAsciiDigit(CharAt(comment, 4)) && symbol != 'l';
+    // "ccc/sss" only with its six digits (or the unknown "..."); "/A=" only
+    // with its six characters of feet.
+    const bool courseForm = IsCourseSpeedField(comment) && symbol != 'l';
     if (courseForm) {
       station.course = static_cast<std::int16_t>(NumberAt(r.courseText.view()));
       station.speed = static_cast<std::int16_t>(NumberAt(r.speedText.view()));
       r.courseSpeedStored = true;
     }
-    if (courseForm && CharAt(comment, 8) == 'A' && CharAt(comment, 9) == '=') {
-      SetAltitude(r, station, NumberAt(From(comment, 10)));
-    } else if (comment.starts_with("/A=")) {
-      SetAltitude(r, station, NumberAt(From(comment, 3)));
-    } else if (const std::size_t at = comment.find("/A="); at != std::string_view::npos) {
-      SetAltitude(r, station, NumberAt(From(comment, at + 3)));
-    }
+    std::optional<std::int32_t> feet = courseForm ? ReadAltitudeAt(comment, 7) : std::nullopt;
+    if (!feet) feet = FindAltitude(comment);
+    if (feet) SetAltitude(r, station, *feet);
   }
 
   const CommentTrailer trailer = ReadCommentTrailer(comment);

@@ -9,6 +9,19 @@ namespace {
 constexpr std::size_t kFieldDigits = 4;
 constexpr std::size_t kPacketSpeedField = 57;
 constexpr std::size_t kPacketSpeedMinimumLength = 56;
+// Today's rain total, hundredths of an inch: field 11 of a logging-mode
+// ("!!") record and field 12 of a packet-mode ("$ULTW") record; older
+// instruments leave the field out.
+constexpr std::size_t kLoggerTodaysRainField = 42;
+constexpr std::size_t kPacketTodaysRainField = 49;
+
+// A field that may be absent at the end of a record: 0 when the record
+// stops before it.
+int OptionalField(std::string_view text, std::size_t pos) {
+  return text.size() >= pos + kFieldDigits ? ReadHexDigits(text, pos, kFieldDigits).value_or(0) : 0;
+}
+
+std::int16_t RainHundredths(int field) { return static_cast<std::int16_t>(field > 0x7FFF ? 0 : field); }
 
 // The four-digit field at `pos`, 0 when it is not four hexadecimal digits.
 int Field(std::string_view text, std::size_t pos) {
@@ -64,6 +77,7 @@ std::optional<WeatherSample> ReadUltimeter2000Record(std::string_view text) {
     s.temperature = WholeDegrees(SignedField(text, 10));
     s.pressure = Pressure(Field(text, 18));
     s.humidity = static_cast<std::int16_t>(Field(text, 26) / 10);
+    s.rainSinceMidnight = RainHundredths(OptionalField(text, kLoggerTodaysRainField));
     return s;
   }
   if (text.starts_with("$U")) {
@@ -75,6 +89,7 @@ std::optional<WeatherSample> ReadUltimeter2000Record(std::string_view text) {
     s.temperature = WholeDegrees(SignedField(text, 13));
     s.pressure = Pressure(Field(text, 21));
     s.humidity = static_cast<std::int16_t>(Field(text, 37) / 10);
+    s.rainSinceMidnight = RainHundredths(OptionalField(text, kPacketTodaysRainField));
     s.windSpeed = SpeedMph(text.size() >= kPacketSpeedMinimumLength ? Field(text, kPacketSpeedField)
                                                                      : peak);
     return s;

@@ -16,7 +16,6 @@ constexpr std::size_t kTypeLength = 3;
 constexpr std::int16_t kPressureHundredsBelow = 800;
 constexpr std::int16_t kPressureThousands = 10000;
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // A three-character number of the comment's wind fields, every character
 // taken by its low four bits; dots or spaces (or a cut field) are no value.
@@ -94,6 +93,36 @@ std::int16_t Column(std::string_view field, std::size_t pos, std::size_t width) 
 
 char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
+// The characters of a weather field's value after its code letter, as
+// stations send them, or 0 for a character that is no weather code. The
+// width is how many spaces make its no-value filler.
+std::size_t WeatherFieldWidth(char code) {
+  switch (code) {
+    case 'c':  // wind direction and speed given as fields
+    case 's':  // wind speed, or snow in the last 24 hours
+    case 'g':
+    case 'G':
+    case 't':
+    case 'T':
+    case 'r':
+    case 'R':
+    case 'p':
+    case 'P':
+    case 'L':  // luminosity below 1000 W/m2
+    case 'l':  // luminosity of 1000 W/m2 and more
+    case '#':  // the raw rain counter
+      return 3;
+    case 'h':
+    case 'H':
+      return 2;
+    case 'b':
+    case 'B':
+      return 5;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 std::optional<CommentWeather> ParseCommentWeather(std::string_view comment) {
@@ -102,21 +131,64 @@ std::optional<CommentWeather> ParseCommentWeather(std::string_view comment) {
   w.sample.windDirection = WindField(comment, 0);
   w.sample.windSpeed = WindField(comment, 4);
 
+  // The fields after the wind: a code and its digits (or its no-value
+  // filler), one after the other. The first character that is no known
+  // code, or a code without digits or filler, ends the weather: the rest is
+  // comment text ("XRSW", "/type 3"), never a value.
   std::size_t i = 7;
   while (i < comment.size() && !w.stationType) {
-    const char c = comment[i];
-    if (c != '/' && c != '+' && !IsAsciiLetter(c)) break;
-    if (c == '/') {
+    if (comment[i] == '/') {
       ++i;
       if (i >= comment.size()) break;
     }
     const std::size_t codeAt = i;
     const char code = comment[i++];
-    const bool altitude = code == 'A' && At(comment, i) == '=';
-    if (altitude) ++i;  // "A=" then the altitude
-    const CodedValue value = ScanValue(comment, i);
+    switch (code) {
+      case 'j':
+        w.platformJ = true;
+        [[fallthrough]];
+      case '+':
+      case 'a':
+      case 'd':
+      case 'e':
+      case 'k':
+      case 'm':
+      case 'x':
+        w.stationType = std::string(comment.substr(i, kTypeLength));
+        continue;
+      case 'D':
+      case 'U':
+        w.stationType = std::string(comment.substr(codeAt, kTypeLength));
+        continue;
+      case 'A': {
+        if (At(comment, i) != '=') return w;  // no altitude: comment text
+        const CodedValue value = ScanValue(comment, i + 1);
+        if (value.end == i + 1) return w;
+        i = value.end;
+        w.altitude = static_cast<std::int32_t>(
+            value.number > INT32_MAX ? INT32_MAX : value.number < INT32_MIN ? INT32_MIN : value.number);
+        continue;
+      }
+      default:
+        break;
+    }
+    const std::size_t width = WeatherFieldWidth(code);
+    if (width == 0) break;  // no weather code: the comment begins here
+    CodedValue value;
+    if (comment.size() - i >= width && IsBlankValue(comment.substr(i, width))) {
+      // A whole field of dots or spaces ("g...", "g   ") is no value.
+      value.end = i + width;
+      while (value.end < comment.size() && comment[value.end] == '.') ++value.end;
+      value.blank = true;
+    } else if (At(comment, i) == ' ') {
+      break;  // a space is filler only for a whole field of them
+    } else {
+      value = ScanValue(comment, i);
+      if (value.end == i) break;  // a code without digits: comment text
+    }
     const std::size_t valueLength = value.end - i;
     i = value.end;
+    if (value.blank) continue;  // no value: the field stays 0
     switch (code) {
       case 'T':
       case 't':
@@ -138,41 +210,19 @@ std::optional<CommentWeather> ParseCommentWeather(std::string_view comment) {
         break;
       case 'H':
       case 'h':
-        w.sample.humidity = Saturate16(value.number);
+        // Two digits of percent; "00" is 100 %.
+        w.sample.humidity = Saturate16(value.number == 0 ? 100 : value.number);
         break;
       case 'B':
       case 'b': {
-        if (value.blank || valueLength == 0) break;
         long long pressure = value.number;
         if (valueLength == 3) pressure *= 10;
         if (pressure < kPressureHundredsBelow) pressure += kPressureThousands;
         w.sample.pressure = Saturate16(pressure);
         break;
       }
-      case 'A':
-        if (altitude) {
-          w.altitude = static_cast<std::int32_t>(
-              value.number > INT32_MAX ? INT32_MAX : value.number < INT32_MIN ? INT32_MIN : value.number);
-        }
-        break;
-      case 'j':
-        w.platformJ = true;
-        [[fallthrough]];
-      case '+':
-      case 'a':
-      case 'd':
-      case 'e':
-      case 'k':
-      case 'm':
-      case 'x':
-        w.stationType = std::string(comment.substr(i, kTypeLength));
-        break;
-      case 'D':
-      case 'U':
-        w.stationType = std::string(comment.substr(codeAt, kTypeLength));
-        break;
       default:
-        break;  // a code of no interest: its value is skipped
+        break;  // wind in the field list, luminosity, snow, the raw rain counter: read past
     }
   }
   return w;

@@ -102,6 +102,11 @@ bool ParseBinaryMapHeader(std::string_view fileBytes, std::string_view fileName,
     info.north = Times10(info.north);
     info.south = Times10(info.south);
   }
+  // Bounds off the world (a west bound of the smallest 32-bit value, say)
+  // are no map: every conversion after this one would saturate.
+  const auto onWorldX = [](std::int32_t x) { return x >= 0 && x <= kXMax; };
+  const auto onWorldY = [](std::int32_t y) { return y >= 0 && y <= kYMax; };
+  if (!onWorldX(info.west) || !onWorldX(info.east) || !onWorldY(info.north) || !onWorldY(info.south)) return false;
   info.hasBounds = true;
   return true;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,18 +20,54 @@ constexpr double kLabelRangePerDegree = 600.0;  // miles of label range per degr
 
 // ----- reading -----
 
-bool ReadPosition(const json& p, GeoPoint& out) {
-  if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) return false;
-  out = {p[0].get<double>(), p[1].get<double>()};
-  return std::isfinite(out.lon) && std::isfinite(out.lat);
+// A point the conversion can take: finite, latitude on the globe,
+// longitude within reach of it.
+bool IsOnTheGlobe(GeoPoint g) {
+  return std::isfinite(g.lon) && std::isfinite(g.lat) && std::fabs(g.lat) <= 90.0 &&
+         std::fabs(g.lon) <= kGeoLongitudeReach;
 }
 
-std::vector<GeoPoint> ReadPositions(const json& list) {
+// The "type" of an object, or "" when it has none or it is not a text.
+std::string TypeOf(const json& j) {
+  if (!j.is_object()) return {};
+  const auto it = j.find("type");
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Where skipped values are told, with the index of their feature.
+class SkipReport {
+ public:
+  SkipReport(GeoLayer& layer, std::string where) : layer_(layer), where_(std::move(where)) {}
+  void Skip(const char* what) {
+    // One line per feature and kind of problem: a feature of a million
+    // bad points is one line, not a million.
+    const std::string text = where_ + ": " + what + ", skipped";
+    if (std::find(layer_.skipped.begin(), layer_.skipped.end(), text) == layer_.skipped.end()) {
+      layer_.skipped.push_back(text);
+    }
+  }
+
+ private:
+  GeoLayer& layer_;
+  std::string where_;
+};
+
+std::string FeatureWhere(int feature) { return "feature " + std::to_string(feature); }
+
+bool ReadPosition(const json& p, GeoPoint& out, SkipReport& report) {
+  if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) return false;
+  out = {p[0].get<double>(), p[1].get<double>()};
+  if (IsOnTheGlobe(out)) return true;
+  report.Skip("a coordinate that is not finite or lies off the globe");
+  return false;
+}
+
+std::vector<GeoPoint> ReadPositions(const json& list, SkipReport& report) {
   std::vector<GeoPoint> points;
   if (!list.is_array()) return points;
   for (const json& p : list) {
     GeoPoint g;
-    if (ReadPosition(p, g)) points.push_back(g);
+    if (ReadPosition(p, g, report)) points.push_back(g);
   }
   return points;
 }
@@ -44,14 +82,22 @@ std::string FeatureName(const json& properties) {
 }
 
 void ReadGeoJsonGeometry(const json& g, int feature, GeoLayer& layer) {
-  if (!g.is_object()) return;
-  const std::string type = g.value("type", "");
+  SkipReport report(layer, FeatureWhere(feature));
+  if (!g.is_object()) {
+    if (!g.is_null()) report.Skip("a geometry that is not an object");
+    return;
+  }
+  if (g.contains("type") && !g["type"].is_string()) {
+    report.Skip("a geometry whose \"type\" is not a text");
+    return;
+  }
+  const std::string type = TypeOf(g);
   const json& c = g.contains("coordinates") ? g["coordinates"] : json();
   auto polygon = [&](const json& rings) {
     if (!rings.is_array()) return;
     GeoPolygon poly;
     poly.feature = feature;
-    for (const json& r : rings) poly.rings.push_back(ReadPositions(r));
+    for (const json& r : rings) poly.rings.push_back(ReadPositions(r, report));
     if (!poly.rings.empty()) layer.polygons.push_back(std::move(poly));
   };
   if (type == "Polygon") {
@@ -59,9 +105,9 @@ void ReadGeoJsonGeometry(const json& g, int feature, GeoLayer& layer) {
   } else if (type == "MultiPolygon" && c.is_array()) {
     for (const json& p : c) polygon(p);
   } else if (type == "LineString") {
-    layer.lines.push_back(ReadPositions(c));
+    layer.lines.push_back(ReadPositions(c, report));
   } else if (type == "MultiLineString" && c.is_array()) {
-    for (const json& l : c) layer.lines.push_back(ReadPositions(l));
+    for (const json& l : c) layer.lines.push_back(ReadPositions(l, report));
   } else if (type == "GeometryCollection" && g.contains("geometries") && g["geometries"].is_array()) {
     for (const json& sub : g["geometries"]) ReadGeoJsonGeometry(sub, feature, layer);
   }
@@ -69,47 +115,71 @@ void ReadGeoJsonGeometry(const json& g, int feature, GeoLayer& layer) {
 
 void ReadGeoJsonFeature(const json& f, GeoLayer& layer) {
   const int feature = static_cast<int>(layer.features.size());
-  layer.features.push_back({FeatureName(f.value("properties", json::object()))});
+  if (!f.is_object()) {
+    layer.features.push_back({});
+    SkipReport(layer, FeatureWhere(feature)).Skip("not an object");
+    return;
+  }
+  const auto properties = f.find("properties");
+  layer.features.push_back({FeatureName(properties != f.end() ? *properties : json())});
   if (f.contains("geometry")) ReadGeoJsonGeometry(f["geometry"], feature, layer);
 }
 
 // TopoJSON: arcs are shared polylines, delta-encoded and quantized when the
 // topology has a transform; geometries name arcs by index (~i = reversed).
+// Two finite numbers of a transform's "scale" or "translate".
+bool ReadPair(const json& tr, const char* key, double& a, double& b) {
+  const auto it = tr.find(key);
+  if (it == tr.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    return false;
+  }
+  a = (*it)[0].get<double>();
+  b = (*it)[1].get<double>();
+  return std::isfinite(a) && std::isfinite(b);
+}
+
 class Topology {
  public:
-  explicit Topology(const json& t) {
+  Topology(const json& t, GeoLayer& layer) {
     double sx = 1, sy = 1, tx = 0, ty = 0;
     bool quantized = false;
-    if (t.contains("transform") && t["transform"].is_object()) {
+    if (t.contains("transform")) {
       const json& tr = t["transform"];
-      if (tr.contains("scale") && tr["scale"].is_array() && tr["scale"].size() >= 2 && tr.contains("translate") &&
-          tr["translate"].is_array() && tr["translate"].size() >= 2) {
-        sx = tr["scale"][0].get<double>();
-        sy = tr["scale"][1].get<double>();
-        tx = tr["translate"][0].get<double>();
-        ty = tr["translate"][1].get<double>();
-        quantized = true;
+      if (!tr.is_object() || !ReadPair(tr, "scale", sx, sy) || !ReadPair(tr, "translate", tx, ty)) {
+        valid_ = false;  // quantized arcs without their transform would be read as degrees
+        return;
       }
+      quantized = true;
     }
     if (!t.contains("arcs") || !t["arcs"].is_array()) return;
     for (const json& arc : t["arcs"]) {
+      SkipReport report(layer, "arc " + std::to_string(arcs_.size()));
       std::vector<GeoPoint> points;
       double x = 0, y = 0;
       if (arc.is_array()) {
         for (const json& p : arc) {
           if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) continue;
+          GeoPoint g;
           if (quantized) {
             x += p[0].get<double>();
             y += p[1].get<double>();
-            points.push_back({x * sx + tx, y * sy + ty});
+            g = {x * sx + tx, y * sy + ty};
           } else {
-            points.push_back({p[0].get<double>(), p[1].get<double>()});
+            g = {p[0].get<double>(), p[1].get<double>()};
+          }
+          if (IsOnTheGlobe(g)) {
+            points.push_back(g);
+          } else {
+            report.Skip("a coordinate that is not finite or lies off the globe");
           }
         }
       }
       arcs_.push_back(std::move(points));
     }
   }
+
+  // False when the topology's transform is not numeric.
+  bool valid() const { return valid_; }
 
   std::size_t arcCount() const { return arcs_.size(); }
   const std::vector<GeoPoint>& arc(std::size_t i) const { return arcs_[i]; }
@@ -134,11 +204,20 @@ class Topology {
 
  private:
   std::vector<std::vector<GeoPoint>> arcs_;
+  bool valid_ = true;
 };
 
 void ReadTopoGeometry(const Topology& topo, const json& g, int feature, GeoLayer& layer) {
-  if (!g.is_object()) return;
-  const std::string type = g.value("type", "");
+  SkipReport report(layer, FeatureWhere(feature));
+  if (!g.is_object()) {
+    report.Skip("a geometry that is not an object");
+    return;
+  }
+  if (g.contains("type") && !g["type"].is_string()) {
+    report.Skip("a geometry whose \"type\" is not a text");
+    return;
+  }
+  const std::string type = TypeOf(g);
   const json& a = g.contains("arcs") ? g["arcs"] : json();
   auto polygon = [&](const json& rings) {
     if (!rings.is_array()) return;
@@ -158,7 +237,8 @@ void ReadTopoGeometry(const Topology& topo, const json& g, int feature, GeoLayer
   } else if (type == "GeometryCollection" && g.contains("geometries") && g["geometries"].is_array()) {
     for (const json& sub : g["geometries"]) {
       const int f = static_cast<int>(layer.features.size());
-      layer.features.push_back({FeatureName(sub.value("properties", json::object()))});
+      const auto properties = sub.is_object() ? sub.find("properties") : sub.end();
+      layer.features.push_back({FeatureName(sub.is_object() && properties != sub.end() ? *properties : json())});
       ReadTopoGeometry(topo, sub, f, layer);
     }
   }
@@ -177,14 +257,14 @@ void CollectArcs(const json& a, std::set<std::size_t>& out) {
 void ReadTopoMesh(const Topology& topo, const json& object, TopoMesh mesh, GeoLayer& layer) {
   std::vector<int> users(topo.arcCount(), 0);
   std::vector<json> geometries;
-  if (object.value("type", "") == "GeometryCollection" && object.contains("geometries")) {
+  if (TypeOf(object) == "GeometryCollection" && object.contains("geometries") && object["geometries"].is_array()) {
     for (const json& g : object["geometries"]) geometries.push_back(g);
   } else {
     geometries.push_back(object);
   }
   for (const json& g : geometries) {
     std::set<std::size_t> used;
-    if (g.contains("arcs")) CollectArcs(g["arcs"], used);
+    if (g.is_object() && g.contains("arcs")) CollectArcs(g["arcs"], used);
     for (std::size_t i : used) {
       if (i < users.size()) ++users[i];
     }
@@ -197,14 +277,14 @@ void ReadTopoMesh(const Topology& topo, const json& object, TopoMesh mesh, GeoLa
 
 }  // namespace
 
-bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMesh mesh, GeoLayer& layer,
-                     std::string& error) {
-  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "not a JSON object";
+namespace {
+
+bool ReadGeoJson(const json& doc, std::string_view objectName, TopoMesh mesh, GeoLayer& layer, std::string& error) {
+  if (doc.contains("type") && !doc["type"].is_string()) {
+    error = "\"type\" is not a text";
     return false;
   }
-  const std::string type = doc.value("type", "");
+  const std::string type = TypeOf(doc);
   if (type == "Topology") {
     if (!doc.contains("objects") || !doc["objects"].is_object() || doc["objects"].empty()) {
       error = "topology without objects";
@@ -216,7 +296,11 @@ bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMes
       error = "no object named " + std::string(objectName);
       return false;
     }
-    const Topology topo(doc);
+    const Topology topo(doc, layer);
+    if (!topo.valid()) {
+      error = "a transform that is not numeric";
+      return false;
+    }
     if (mesh == TopoMesh::None) {
       ReadTopoGeometry(topo, *it, static_cast<int>(layer.features.size()), layer);
     } else {
@@ -243,6 +327,25 @@ bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMes
   }
   error = "neither GeoJSON nor TopoJSON";
   return false;
+}
+
+}  // namespace
+
+bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMesh mesh, GeoLayer& layer,
+                     std::string& error) {
+  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  try {
+    return ReadGeoJson(doc, objectName, mesh, layer, error);
+  } catch (const json::exception& e) {
+    // The checks above leave no value of the wrong type unread; should one
+    // slip through, it is a refused document, never an abort.
+    error = std::string("a value of the wrong type: ") + e.what();
+    return false;
+  }
 }
 
 // ----- conversion -----
@@ -287,20 +390,25 @@ GeoRing OpenRing(GeoRing ring) {
   return ring;
 }
 
+// `lon` moved by whole turns to within 180 degrees of `reference`, in one
+// step whatever the distance (a loop of 360-degree steps never ends on a
+// longitude of 1e12).
+double NearestTurn(double lon, double reference) {
+  const double d = lon - reference;
+  if (!std::isfinite(d) || (d <= 180 && d >= -180)) return lon;
+  return lon - 360.0 * std::ceil((d - 180) / 360.0) * (d > 180 ? 1 : 0) +
+         360.0 * std::ceil((-d - 180) / 360.0) * (d < -180 ? 1 : 0);
+}
+
 // Unwraps longitudes so that no step jumps more than 180 degrees; a ring
 // around a pole does not close once unwrapped and is left as it is.
 GeoRing Unwrap(const GeoRing& ring) {
   if (ring.empty()) return ring;
   GeoRing out = ring;
-  for (std::size_t i = 1; i < out.size(); ++i) {
-    while (out[i].lon - out[i - 1].lon > 180) out[i].lon -= 360;
-    while (out[i].lon - out[i - 1].lon < -180) out[i].lon += 360;
-  }
+  for (std::size_t i = 1; i < out.size(); ++i) out[i].lon = NearestTurn(out[i].lon, out[i - 1].lon);
   // Closing step back to the first point.
-  double last = out.back().lon;
-  double first = out.front().lon;
-  while (first - last > 180) first -= 360;
-  while (first - last < -180) first += 360;
+  const double last = out.back().lon;
+  const double first = NearestTurn(out.front().lon, last);
   if (std::fabs(first - out.front().lon) > kEdgeEpsilon) return ring;
   return out;
 }

@@ -35,7 +35,15 @@ struct GeoLayer {
   std::vector<GeoPolygon> polygons;
   std::vector<std::vector<GeoPoint>> lines;
   std::vector<GeoFeatureName> features;  // by feature number
+  // What was skipped and why, one text each, naming the feature (or arc) by
+  // its index: coordinates that are not finite or lie off the globe, values
+  // of the wrong type.
+  std::vector<std::string> skipped;
 };
+
+// Longitudes up to 540 degrees either way are taken (data that runs on past
+// the antimeridian); latitudes only on the globe.
+inline constexpr double kGeoLongitudeReach = 540.0;
 
 // Which arcs of a TopoJSON object to take as lines: those shared by two of
 // its geometries (borders between countries), or those used by only one

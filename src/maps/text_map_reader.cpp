@@ -86,6 +86,11 @@ std::optional<TextHeader> ReadHeader(TextMapLines& lines, bool full) {
   if (!originLat || !originLon || !scale || !centreLat || !centreLon) return std::nullopt;
   // A scale of 0 or less would divide by zero or turn the map inside out.
   if (*scale <= 0) return std::nullopt;
+  // An origin or a centre off the world (latitude 7777) is no map.
+  const auto onWorld = [](double latitude, double westLongitude) {
+    return latitude >= -90.0 && latitude <= 90.0 && westLongitude >= -180.0 && westLongitude <= 180.0;
+  };
+  if (!onWorld(*originLat, *originLon) || !onWorld(*centreLat, *centreLon)) return std::nullopt;
   h.originLatitude = *originLat;
   h.originWestLongitude = *originLon;
   h.scale = *scale;

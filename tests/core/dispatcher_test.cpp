@@ -74,7 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"LocatorDestination", "EM29QE", ">status", K(ReportKind::Position)},
         DispatchCase{"BeaconClassIsDecoded", "BEACON", "!4903.50N/07201.75W-", K(ReportKind::Position)},
         DispatchCase{"IdClassIsDecoded", "ID", ">x", K(ReportKind::Status)},
-        DispatchCase{"DfNetClassIsNot", "DFNET", "!4903.50N/07201.75W-", -1},
+        DispatchCase{"DfNetClassIsNot", "DFNET", "Hello there, anyone?", -1},
+        // A class that is heard only: its standard positions are decoded all the same.
+        DispatchCase{"DfNetClassPositionIsDecoded", "DFNET", "!4903.50N/07201.75W-", K(ReportKind::Position)},
+        DispatchCase{"MailClassPositionIsDecoded", "MAIL", "=4903.50N/07201.75W-BBS", K(ReportKind::Position)},
+        DispatchCase{"AprtClassTimedPositionIsDecoded", "APRT01", "@092345z4903.50N/07201.75W-",
+                     K(ReportKind::Position)},
+        DispatchCase{"TimeClassTimedPositionIsDecoded", "TIME", "/092345z4903.50N/07201.75W-",
+                     K(ReportKind::Position)},
+        DispatchCase{"MailClassStatusIsNot", "MAIL", ">BBS open", -1},
+        DispatchCase{"QstClassObjectIsNot", "QST", ";LEADER   *092345z4903.50N/07201.75W>", -1},
+        DispatchCase{"MailClassBangWeatherIsNot", "MAIL", "!!00A000BE02EB000027F700000226", -1},
         // A destination of no class: standard data types are decoded, the rest is not.
         DispatchCase{"UnknownClassStandardTypeIsDecoded", "XYZ", "!4903.50N/07201.75W-", K(ReportKind::Position)},
         DispatchCase{"UnknownClassOtherFieldIsNot", "XYZ", "Hello there, anyone?", -1}),
@@ -82,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Dispatcher, UndecodedClassesAreHeardAndLoggedOnly) {
   fakes::ReceptionRig rig;
-  ProcessMonitoredLine(rig.context, "N0CALL>MAIL:!4903.50N/07201.75W-", FromPort::TncPort, 'T');
+  ProcessMonitoredLine(rig.context, "N0CALL>MAIL:>BBS open, 4903.50N/07201.75W", FromPort::TncPort, 'T');
   EXPECT_EQ(rig.state.counters.undecodedClass, 1u);
   EXPECT_EQ(rig.state.stations[0].packetsHeard, 1u);
   EXPECT_EQ(rig.state.stations[0].longitude, 0);

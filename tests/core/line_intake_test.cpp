@@ -67,6 +67,42 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"ConnectNotice", "*** CONNECTED to N0CALL", '1', "*** CONNECTED to N0CALL", '\0'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The destination must have AX.25's form on every port; path elements too
+// on the radio ports, while the Internet port also takes what APRS-IS
+// servers write. A packet that fails adds no station.
+TEST_F(LineIntake, AddressesAreChecked) {
+  struct Case {
+    const char* name;
+    std::string line;
+    char port;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"plain radio packet", "A1>APRS,WIDE2-1*,RELAY:>x", 'V', true},
+      {"destination with SSID 15", "A2>APRS-15:>x", 'V', true},
+      {"empty destination", "A3>:>x", 'V', false},
+      {"empty destination before a path", "A4>,WIDE2-1:>x", 'V', false},
+      {"empty destination on the Internet port", "A5>,TCPIP*,qAC,T2TEST:>x", 'T', false},
+      {"destination of seven characters", "A6>APRSXYZ:>x", 'V', false},
+      {"destination of seven characters on the Internet port", "A7>APRSXYZ,TCPIP*:>x", 'T', false},
+      {"destination SSID 16", "A8>APRS-16:>x", 'V', false},
+      {"destination SSID of letters", "A9>UI-VIEW,TCPIP*,qAC,T2TEST:>x", 'T', false},
+      {"path element of seven characters on the radio", "B1>APRS,WIDE2-1,T2ITALYS:>x", 'V', false},
+      {"path element SSID 16 on the radio", "B2>APRS,WIDE2-16:>x", 'H', false},
+      {"server id of nine on the Internet port", "B3>APRS,TCPIP*,qAC,T2ITALYS9:>x", 'T', true},
+      {"hex server id on the Internet port", "B4>APRS,qAS,4A1B2C3D9:>x", 'T', true},
+      {"q-construct on the radio", "B5>APRS,WIDE1-1,qAR,IGATE:>x", 'V', true},
+      {"path element of ten on the Internet port", "B6>APRS,TCPIP*,qAC,T2ITALYS10:>x", 'T', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Feed(c.line, c.port);
+    const std::string source = c.line.substr(0, 2);
+    EXPECT_EQ(FindStation(rig.state.stations, source) >= 0, c.accepted);
+    EXPECT_EQ(outcome.notDecoded == NotDecodedReason::InvalidAddress, !c.accepted);
+  }
+}
+
 TEST_F(LineIntake, PromptLinesCountOncePerLineOnTheirPort) {
   Feed("cmd:cmd:N0CALL>APRS:>x", '1');
   EXPECT_EQ(rig.state.tncPorts[0].promptCount, 1);

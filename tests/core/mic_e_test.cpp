@@ -46,8 +46,8 @@ TEST(MicEDecode, DestinationS32U6T) {
   EXPECT_EQ(p->longitudeMinutes, 15);
   EXPECT_EQ(p->longitudeHundredths, 40);
   // Seconds are hundredths x 60 / 100 in whole numbers: 64 -> 38, 40 -> 24.
-  EXPECT_EQ(p->y, kYAtEquator - (33 * 360000 + 25 * 6000 + 38 * 100));
-  EXPECT_EQ(p->x, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100));
+  EXPECT_EQ(p->y, kYAtEquator - (33 * 360000 + 25 * 6000 + 64 * 60));
+  EXPECT_EQ(p->x, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 40 * 60));
   EXPECT_EQ(p->speed, 62);
   EXPECT_EQ(p->course, 45);
   EXPECT_EQ(p->symbolCode, '>');
@@ -125,10 +125,26 @@ TEST(MicEDecode, RejectsWhatIsNotReadable) {
       {"five-character destination", "S32U6", good},
       {"seven-character destination", "S32U6TX", good},
       {"not a Mic-E data type", "S32U6T", "!" + good.substr(1)},
+      // Each destination character from the table of its place.
+      {"'M' is in no place", "SX1MS6", good},
+      {"'N' is in no place", "N32U6T", good},
+      {"'O' is in no place", "S32O6T", good},
+      {"lower case", "s32u6t", good},
+      {"punctuation", "S32U6.", good},
+      {"'A'..'K' only in the first three: fourth", "S32A6T", good},
+      {"'A'..'K' only in the first three: fifth", "S32UK T", good},
+      {"'A'..'K' only in the first three: sixth", "S32U6J", good},
+      {"a space", "S3 U6T", good},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(DecodeMicEFields(c.destination, c.field).has_value());
+    EXPECT_EQ(MicEFieldsRefusal(c.destination, c.field) == NotDecodedReason::None, false);
+  }
+  // Every character of the table, in each of its places.
+  for (const char* destination : {"ABCUPT", "DEFLLL", "GHIZZZ", "JKL0PY", "PQRSTU", "VWXYZ9", "0K9LPZ"}) {
+    SCOPED_TRACE(destination);
+    EXPECT_TRUE(DecodeMicEFields(destination, good).has_value());
   }
   EXPECT_TRUE(DecodeMicEFields("S32U6T-9", good).has_value()) << "an SSID after six characters";
   EXPECT_TRUE(DecodeMicEFields("S32U6T", good).has_value());
@@ -162,26 +178,39 @@ TEST(MicEDecode, TelemetryChannels) {
     const char* name;
     std::string field;
     std::optional<Channels> channels;
+    std::string_view comment;  // what is left of the comment
   };
   const Case cases[] = {
+      // The values are hexadecimal pairs: "1a" is 26, "2b" 43, "FF" 255.
       {"two values after a grave", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2b"),
-       Channels{0x11, 0, 0x22, 0, 0, 0}},
+       Channels{0x1a, 0, 0x2b, 0, 0, 0}, ""},
+      {"upper-case hex", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`FF0A"), Channels{255, 0, 10, 0, 0, 0}, ""},
       {"five values after an apostrophe", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'0102030405"),
-       Channels{1, 2, 3, 4, 5, 0}},
-      {"two values cut short", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2"), std::nullopt},
+       Channels{1, 2, 3, 4, 5, 0}, ""},
+      {"five hex values", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'FFfe1aB2c3"),
+       Channels{255, 254, 26, 178, 195, 0}, ""},
+      {"the telemetry leaves the comment", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2bOn the road"),
+       Channels{0x1a, 0, 0x2b, 0, 0, 0}, "On the road"},
+      {"two values cut short", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1a2"), std::nullopt, "1a2"},
+      {"a pair that is not hex is text", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`1g2b"), std::nullopt, "1g2b"},
+      {"text after an apostrophe", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'Hello there"), std::nullopt,
+       "Hello there"},
+      {"four hex pairs of five are text", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "'01020304xy"), std::nullopt,
+       "01020304xy"},
       {"a grave with a device suffix is a radio's type byte", Field('`', 10, 0, 0, 0, 0, 0, '>', '/', "`On the road_%"),
-       std::nullopt},
+       std::nullopt, "On the road"},
       {"older form, six values after byte 29",
        Field('\x1c', 10, 0, 0, 0, 0, 0, '>', '\x1d', std::string("\x1d\x1e\x1f !\"", 6)),
-       Channels{1, 2, 3, 4, 5, 6}},
+       Channels{1, 2, 3, 4, 5, 6}, ""},
       {"older form without the marker", Field('\x1c', 10, 0, 0, 0, 0, 0, '>', 'x', "123456"),
-       std::nullopt},
+       std::nullopt, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto p = DecodeMicEFields("S32U6T", c.field);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->telemetry, c.channels);
+    EXPECT_EQ(p->comment, c.comment);
   }
   const auto older = DecodeMicEFields("S32U6T", Field('\x1c', 10, 0, 0, 0, 0, 0, '>', 'x'));
   ASSERT_TRUE(older.has_value());
@@ -229,8 +258,8 @@ class MicEStations : public ::testing::Test {
 TEST_F(MicEStations, StationTakesTheMicEValues) {
   Heard("N0CALL>S32U6T,WIDE*:`d+Dr0I>/car>home");
   const Station& s = At("N0CALL");
-  EXPECT_EQ(s.latitude, kYAtEquator - (33 * 360000 + 25 * 6000 + 38 * 100));
-  EXPECT_EQ(s.longitude, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100));
+  EXPECT_EQ(s.latitude, kYAtEquator - (33 * 360000 + 25 * 6000 + 64 * 60));
+  EXPECT_EQ(s.longitude, kXAtGreenwich - (72 * 360000 + 15 * 6000 + 40 * 60));
   EXPECT_EQ(s.badgeCode, badge::kMicE);
   EXPECT_EQ(s.micEStatus, 3);
   EXPECT_EQ(s.course, 45);
@@ -257,8 +286,8 @@ TEST_F(MicEStations, StationTakesTheMicEValues) {
 TEST_F(MicEStations, EmergencyOpensTheMapAtTheNewPositionOnce) {
   Heard("N1CALL>APRS:!4100.00N/07300.00W-");
   Heard("N1CALL>123U6T:`d+Dr0I>/");
-  const InternalPoint reported{kXAtGreenwich - (72 * 360000 + 15 * 6000 + 24 * 100),
-                               kYAtEquator - (12 * 360000 + 35 * 6000 + 38 * 100)};
+  const InternalPoint reported{kXAtGreenwich - (72 * 360000 + 15 * 6000 + 40 * 60),
+                               kYAtEquator - (12 * 360000 + 35 * 6000 + 64 * 60)};
   ASSERT_EQ(rig.effects.mapsOpened.size(), 1u);
   EXPECT_EQ(rig.effects.mapsOpened[0].first, FindStation(rig.state.stations, "N1CALL"));
   EXPECT_EQ(rig.effects.mapsOpened[0].second, reported);
@@ -297,7 +326,7 @@ TEST_F(MicEStations, TelemetryRingTakesTheClock) {
   const Station& s = At("N3CALL");
   EXPECT_EQ(s.telemetrySlot, 1);
   EXPECT_EQ(ReadTelemetryRecord(s.buffers.telemetry, 0).time, 3'900'000'777u);
-  EXPECT_EQ(ReadMicEChannels(s.buffers.telemetry, 0), (std::array<std::int16_t, 6>{0x11, 0, 0x22, 0, 0, 0}));
+  EXPECT_EQ(ReadMicEChannels(s.buffers.telemetry, 0), (std::array<std::int16_t, 6>{0x1a, 0, 0x2b, 0, 0, 0}));
   const auto notices = rig.effects.ListNoticeTexts();
   EXPECT_NE(std::find(notices.begin(), notices.end(), "TELM"), notices.end());
 }

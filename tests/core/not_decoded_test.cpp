@@ -68,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"EncapsulatedLineWithoutPacket", "", "N0CALL>APRS:}no address here", kNone,
                    NotDecodedReason::NoPacket},
         ReasonCase{"InvalidCallsign", "", "N0CALL.1>APRS:>x", kNone, NotDecodedReason::InvalidCallsign},
-        ReasonCase{"MailDestination", "", "N0CALL>MAIL:!4903.50N/07201.75W-", kNone,
-                   NotDecodedReason::UndecodedClass},
+        ReasonCase{"MailDestination", "", "N0CALL>MAIL:>BBS open", kNone, NotDecodedReason::UndecodedClass},
+        ReasonCase{"MailDestinationPosition", "", "N0CALL>MAIL:!4903.50N/07201.75W-", ReportKind::Position,
+                   NotDecodedReason::None},
+        ReasonCase{"EmptyDestination", "", "N0CALL>:!4903.50N/07201.75W-", kNone, NotDecodedReason::InvalidAddress},
         ReasonCase{"ThirdPartyDiscarded", "", "N0CALL>APRS:&whatever it says", kNone,
                    NotDecodedReason::DiscardedType},
         // Too short for the form the field begins.

@@ -109,6 +109,10 @@ TEST_F(ObjectReports, TakeoverGuard) {
       {"foreign move of an own object", "N1CALL>APRS:;MYOBJ    *092345z4500.00N/07201.75W>"},
       {"foreign kill of an own object", "N1CALL>APRS:;MYOBJ    _092345z4500.00N/07201.75W>"},
       {"old form named like a station", "N1CALL>APRS:W1AW     *092345z4903.50N/07201.75W>"},
+      {"item named like a station", "N1CALL>APRS:)W1AW!4903.50N/07201.75W>"},
+      {"killed item named like a station", "N1CALL>APRS:)W1AW_4903.50N/07201.75W>"},
+      {"item named like record 0", "N1CALL>APRS:)OWN!4903.50N/07201.75W>"},
+      {"foreign move of an own object by an item", "N1CALL>APRS:)MYOBJ!4500.00N/07201.75W>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,6 +131,52 @@ TEST_F(ObjectReports, TakeoverGuard) {
     EXPECT_EQ(At("MYOBJ").latitude, myObjY);
   }
   EXPECT_EQ(At("N1CALL").packetsHeard, std::size(cases)) << "the sender is still heard";
+}
+
+// An object or item named like a station before that station is heard
+// takes the name first; the station's own position report then makes the
+// record the station's (no object state, no object badge), and the squatter
+// moves it no more. Each row: the squatter's first report, the station's
+// own report, the squatter's next report.
+TEST_F(ObjectReports, AStationsOwnReportTakesItsRecordBackFromAnObject) {
+  struct Case {
+    const char* name;
+    const char* call;
+    const char* squat;
+    const char* own;
+    const char* again;
+  };
+  const Case cases[] = {
+      {"object, then a plain position", "W1AW", "K1SQT>APRS:;W1AW     *092345z4500.00N/07000.00W>",
+       "W1AW>APRS:!4100.00N/07300.00W-Home", "K1SQT>APRS:;W1AW     *092345z4500.00N/07000.00W>"},
+      {"item, then a messaging position", "W2AW", "K1SQT>APRS:)W2AW!4500.00N/07000.00W>",
+       "W2AW>APRS:=4100.00N/07300.00W-Home", "K1SQT>APRS:)W2AW!4500.00N/07000.00W>"},
+      {"object, then a time-stamped position; an item after", "W3AW",
+       "K1SQT>APRS:;W3AW     *092345z4500.00N/07000.00W>", "W3AW>APRS:@092345z4100.00N/07300.00W-Home",
+       "K1SQT>APRS:)W3AW!4500.00N/07000.00W>"},
+      {"old-form object, then a plain position", "W4AW", "K1SQT>APRS:W4AW     *092345z4500.00N/07000.00W>",
+       "W4AW>APRS:!4100.00N/07300.00W-Home", "K1SQT>APRS:W4AW     *092345z4500.00N/07000.00W>"},
+      {"item, then a compressed position; an object after", "W5AW", "K1SQT>APRS:)W5AW!4500.00N/07000.00W>",
+       "W5AW>APRS:!/5L!!<*e7>7P[", "K1SQT>APRS:;W5AW     *092345z4500.00N/07000.00W>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Heard(c.squat);
+    ASSERT_TRUE(IsObjectRecord(At(c.call)));
+    Heard(c.own);
+    const Station after = At(c.call);
+    EXPECT_FALSE(IsObjectRecord(after));
+    EXPECT_EQ(after.objectState, 0);
+    EXPECT_EQ(after.badgeCode, 0);
+    EXPECT_EQ(after.statusText, "") << "the object's text went with it";
+    EXPECT_NE(after.latitude, 32400000 - 45 * 360000) << "the station's own position";
+    EXPECT_LE(after.trackCount, 1) << "no track point of the object's";
+    Heard(c.again);
+    const Station& w = At(c.call);
+    EXPECT_EQ(w.latitude, after.latitude) << "the squatter no longer moves it";
+    EXPECT_EQ(w.longitude, after.longitude);
+    EXPECT_FALSE(IsObjectRecord(w));
+  }
 }
 
 TEST_F(ObjectReports, OlderFormWithoutDataType) {

@@ -63,6 +63,44 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Empty", "", false, "", "", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A line with no destination written never shows the source, or a path
+// element, as its destination; the forms say what the fields were.
+TEST(ParsePacketHeader, AddressForms) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* destination;
+    bool empty, destinationAx25, pathAx25, pathInternet;
+  };
+  const Case cases[] = {
+      {"all AX.25", "N0CALL>APRS,WIDE2-1,qAR,IGATE:x", "APRS", false, true, true, true},
+      {"no destination", "N0CALL>:x", "", true, false, true, true},
+      {"no destination, then a path", "N0CALL>,WIDE2-1:x", "", true, false, true, true},
+      {"destination longer than nine", "N0CALL>APRSABCDEFG:x", "APRSABCDE", false, false, true, true},
+      {"destination of seven", "N0CALL>APRSABC:x", "APRSABC", false, false, true, true},
+      {"server id", "N0CALL>APRS,TCPIP*,qAC,T2ITALYS:x", "APRS", false, true, false, true},
+      {"element of ten", "N0CALL>APRS,ABCDEFGHIJ:x", "APRS", false, true, false, false},
+      {"element with a bad SSID", "N0CALL>APRS,WIDE-123:x", "APRS", false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PacketHeader h;
+    ASSERT_TRUE(ParsePacketHeader(h, c.line));
+    EXPECT_EQ(h.source.str(), "N0CALL");
+    EXPECT_EQ(h.destination.str(), c.destination);
+    EXPECT_EQ(h.addressForms.destinationEmpty, c.empty);
+    EXPECT_EQ(h.addressForms.destinationAx25, c.destinationAx25);
+    EXPECT_EQ(h.addressForms.pathAx25, c.pathAx25);
+    EXPECT_EQ(h.addressForms.pathInternet, c.pathInternet);
+  }
+  for (const char* good : {"A", "N0CALL", "N0CALL-0", "N0CALL-15", "WIDE2-2", "qAR"}) {
+    EXPECT_TRUE(IsAx25Address(good)) << good;
+  }
+  for (const char* bad : {"", "-1", "N0CALLX", "N0CALL-", "N0CALL-16", "N0CALL-001", "N0-CA", "N0_CALL"}) {
+    EXPECT_FALSE(IsAx25Address(bad)) << bad;
+  }
+}
+
 TEST(ParsePacketHeader, SourceSsidOnlyFromOneToFifteen) {
   const std::pair<const char*, int> cases[] = {
       {"N0CALL-15>APRS:x", 15}, {"N0CALL-1>APRS:x", 1}, {"N0CALL-0>APRS:x", 0},

@@ -93,6 +93,38 @@ TEST_F(GeneralQueries, AreaQueryAnswersInsideItsRadiusOnly) {
   }
 }
 
+// An area query off the globe or with no positive radius is ignored: no
+// flags, no sound, no area marked (and no overflow converting it).
+TEST_F(GeneralQueries, AreaQueriesOffTheGlobeAreIgnored) {
+  struct Case {
+    const char* name;
+    const char* field;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"latitude far beyond", "?APRS?999999,0000000,1", false},
+      {"latitude just beyond", "?APRS?90.001,-117.00,200", false},
+      {"longitude beyond", "?APRS?34.000,-180.01,200", false},
+      {"longitude far beyond", "?APRS?34.000,9999999,200", false},
+      {"radius 0", "?APRS?34.000,-117.00,0", false},
+      {"negative radius", "?APRS?34.000,-117.00,-50", false},
+      {"not a number", "?APRS?nan000,-117.00,200", false},
+      {"infinite", "?APRS?inf000,-117.00,200", false},
+      {"on the pole, at the antimeridian", "?APRS?90.000,-180.00,9000", true},
+      {"an ordinary area", "?APRS?34.000,-117.00,200", true},
+  };
+  rig.state.settings.ownPosition = PointFromDegrees(34.5, -117.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ParseGeneralQuery(c.field).area.has_value()) << "the geographic form";
+    rig.state.positionNow = {};
+    rig.effects.Forget();
+    Line(std::string("N0CALL>APRS:") + c.field, 'V');
+    EXPECT_EQ(rig.effects.queriedAreas.size(), c.answered ? 1u : 0u);
+    EXPECT_EQ(rig.state.positionNow, c.answered ? Flags(false, true, false) : RequestFlags{});
+  }
+}
+
 TEST(GeneralQueryParse, Forms) {
   struct Case {
     const char* name;

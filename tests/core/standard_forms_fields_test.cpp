@@ -123,6 +123,32 @@ TEST(DaoVectors, HumanReadableAndBase91) {
   EXPECT_FALSE(FindDao("!W3!").has_value());
 }
 
+// A "!" inside base-91 comment telemetry is a telemetry value, never the
+// start of a !DAO!; a real !DAO! before or after the telemetry still is one.
+TEST(DaoVectors, NeverInsideCommentTelemetry) {
+  struct Case {
+    const char* name;
+    const char* comment;
+    std::optional<std::size_t> daoAt;
+  };
+  const Case cases[] = {
+      {"base-91 DAO look-alike inside telemetry", "|!wEU!![S|", std::nullopt},
+      {"human DAO look-alike inside telemetry", "|!W11!!!!|", std::nullopt},
+      {"look-alike at the telemetry's end", "x|!!!!!w!!|", std::nullopt},
+      {"DAO before the telemetry", "!W33! |!wEU!![S|", 0},
+      {"DAO after the telemetry", "|!wEU!![S|!w\"#!", 10},
+      {"no telemetry: the DAO as before", "Hello !wEU! there", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto dao = FindDao(c.comment);
+    EXPECT_EQ(dao.has_value(), c.daoAt.has_value());
+    if (dao && c.daoAt) {
+      EXPECT_EQ(dao->at, *c.daoAt);
+    }
+  }
+}
+
 TEST(DaoVectors, ExactUnitsKeepTheExtraDigits) {
   // 49 03.503 minutes: 49 x 360000 + 3 x 6000 + 0.503 x 6000 = 17 661 018.
   EXPECT_EQ(ExactUnits(49, 3, 50, 300), 49 * 360000 + 3 * 6000 + 3018);

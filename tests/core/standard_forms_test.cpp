@@ -297,17 +297,54 @@ TEST_F(StandardForms, CompressedWhoseBlankCsWasCutOnIntake) {
   EXPECT_EQ(At("N15A").symbolCode, '>');
 }
 
+// Every form keeps the hundredths of a minute it was sent with (60 units
+// each) and a !DAO! digit on top (6 units for 0.001 minute): 4903.51N is
+// 0.01 minute north of 4903.50N, never the same whole second.
+TEST_F(StandardForms, PositionsKeepThePrecisionTheyWereSentWith) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* station;
+    std::int32_t y, x;
+  };
+  const std::int32_t y51 = YFromMinutes(49, 3, 51, 'N');
+  const std::int32_t x77 = XFromMinutes(72, 1, 77, 'W');
+  const Case cases[] = {
+      {"plain", "P1>APRS:!4903.51N/07201.77W-", "P1", y51, x77},
+      {"messaging", "P2>APRS:=4903.51N/07201.77W-", "P2", y51, x77},
+      {"time-stamped", "P3>APRS:@092345z4903.51N/07201.77W-", "P3", y51, x77},
+      {"object", "P4>APRS:;OBJ4     *092345z4903.51N/07201.77W-", "OBJ4", y51, x77},
+      {"item", "P5>APRS:)ITEM5!4903.51N/07201.77W-", "ITEM5", y51, x77},
+      {"old-form object", "P6>APRS:OBJ6     *092345z4903.51N/07201.77W-", "OBJ6", y51, x77},
+      {"southern and eastern", "P7>APRS:!3351.03S/15112.07E-", "P7", YFromMinutes(33, 51, 3, 'S'),
+       XFromMinutes(151, 12, 7, 'E')},
+      {"human !DAO!", "P8>APRS:!4903.51N/07201.77W-!W38!", "P8", y51 - 18,
+       x77 - 48},
+      {"Mic-E", "P9>S32U6T:`d+Dr0I>/", "P9", YFromMinutes(33, 25, 64, 'N'), XFromMinutes(72, 15, 40, 'W')},
+      {"Mic-E with !DAO!", "P0>S32U6T:`d+Dr0I>/!W55!", "P0", YFromMinutes(33, 25, 64, 'N') - 30,
+       XFromMinutes(72, 15, 40, 'W') - 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Heard(c.line);
+    const Station& s = At(c.station);
+    EXPECT_EQ(s.latitude, c.y);
+    EXPECT_EQ(s.longitude, c.x);
+  }
+  EXPECT_EQ(YFromMinutes(49, 3, 50, 'N') - y51, 60) << "one hundredth of a minute apart";
+}
+
 TEST_F(StandardForms, ObjectNamedAsItsSenderMovesTheSender) {
   Heard("DC4GD>APRS:!4800.00N/00800.00E-");
   Heard("DC4GD>APU25N:;DC4GD    *171810z4803.21N/00832.06E-");
   const Station& s = At("DC4GD");
-  EXPECT_EQ(s.latitude, YFromDms(48, 3, 12, 0, 'N'));
+  EXPECT_EQ(s.latitude, YFromMinutes(48, 3, 21, 'N'));
   EXPECT_NE(s.badgeCode, badge::kObject);
   EXPECT_EQ(s.objectState, 0);
   EXPECT_EQ(outcome.report.objectName.view(), "DC4GD");
   // Anyone else naming that station is still refused by the guard.
   Heard("N1XX>APRS:;DC4GD    *171810z4903.21N/00832.06E-");
-  EXPECT_EQ(At("DC4GD").latitude, YFromDms(48, 3, 12, 0, 'N'));
+  EXPECT_EQ(At("DC4GD").latitude, YFromMinutes(48, 3, 21, 'N'));
 }
 
 TEST_F(StandardForms, TodaysDestinationsAndPaths) {

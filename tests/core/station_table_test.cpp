@@ -142,6 +142,8 @@ class TimeOut : public ::testing::Test {
   TimeOut() {
     rig.state.settings.stationTimeOutHours = 2;
     rig.state.settings.autoTrackMovingStations = Switch::Off;
+    rig.state.settings.ownCallsign = "N0CALL";
+    Add(rig, "N0CALL");  // record 0, the own station, as at start-up
   }
   ReceptionRig rig;
 };
@@ -149,11 +151,11 @@ class TimeOut : public ::testing::Test {
 TEST_F(TimeOut, DeletesQuietStationsAndReleasesTheirBuffers) {
   Add(rig, "OLD");
   Add(rig, "NEW");
-  Station& old = rig.state.stations[0];
+  Station& old = rig.state.stations[1];
   old.longitude = 38869500;
   old.latitude = 14739000;
   old.positionText = "kept";
-  StartTrack(rig.context, 0);
+  StartTrack(rig.context, 1);
   old.buffers.weatherHistory.assign(100, 1);
   rig.clock.Advance(2 * 3600);
   MarkStationHeard(rig.state.stations, Add(rig, "NEW"), rig.clock.CurrentSeconds(), 0);  // heard again now
@@ -166,15 +168,16 @@ TEST_F(TimeOut, DeletesQuietStationsAndReleasesTheirBuffers) {
   EXPECT_TRUE(old.buffers.weatherHistory.empty());
   EXPECT_EQ(old.trackFlag, 0);  // the track went with its buffer
   EXPECT_EQ(old.trackCount, 0);
-  EXPECT_EQ(rig.state.stations[1].status, StationStatus::InUse);
+  EXPECT_EQ(rig.state.stations[2].status, StationStatus::InUse);
+  EXPECT_EQ(rig.state.stations[0].status, StationStatus::InUse);  // the own station stays
   EXPECT_EQ(rig.effects.listNotices.size(), 12u);
 
   // Heard again: the old record, its position and texts, a new track.
-  EXPECT_EQ(Add(rig, "OLD"), 0);
+  EXPECT_EQ(Add(rig, "OLD"), 1);
   EXPECT_EQ(old.status, StationStatus::InUse);
   EXPECT_EQ(old.longitude, 38869500);
   EXPECT_EQ(old.positionText, "kept");
-  StartTrack(rig.context, 0);
+  StartTrack(rig.context, 1);
   EXPECT_EQ(old.trackFlag, 'T');
   EXPECT_TRUE(old.buffers.hasTrack());
 }
@@ -183,18 +186,18 @@ TEST_F(TimeOut, IgnoresNeverHeardAndDeletedRecordsAndTheExactLimit) {
   Add(rig, "ZERO");
   Add(rig, "GONE");
   Add(rig, "EDGE");
-  rig.state.stations[0].lastHeard = 0;
-  DeleteStation(rig.state.stations, 1);
+  rig.state.stations[1].lastHeard = 0;
+  DeleteStation(rig.state.stations, 2);
   rig.clock.Advance(2 * 3600);  // exactly the limit: kept
   rig.effects.Forget();
   TimeOutStations(rig.context);
-  EXPECT_EQ(rig.state.stations[0].status, StationStatus::InUse);
-  EXPECT_EQ(rig.state.stations[2].status, StationStatus::InUse);
+  EXPECT_EQ(rig.state.stations[1].status, StationStatus::InUse);
+  EXPECT_EQ(rig.state.stations[3].status, StationStatus::InUse);
   EXPECT_TRUE(rig.effects.listNotices.empty());
   rig.state.settings.stationTimeOutHours = 0;
   rig.clock.Advance(100000);
   TimeOutStations(rig.context);
-  EXPECT_EQ(rig.state.stations[2].status, StationStatus::InUse);
+  EXPECT_EQ(rig.state.stations[3].status, StationStatus::InUse);
 }
 
 TEST(StationTable, DeleteStationMarksBadgeAndObjectState) {

@@ -160,11 +160,91 @@ TEST_F(StationUpdate, CompressedForms) {
   EXPECT_EQ(S(1).longitude, 129175735);
 }
 
+// The short seven-character form is the readers' last resort: only six
+// base-91 characters and a printable symbol code make it, and a standard
+// compressed form cut short is neither form.
+TEST_F(StationUpdate, ShortCompressedFormOnlyWhereItsBytesFit) {
+  struct Case {
+    const char* name;
+    std::string field;
+    bool placed;
+    NotDecodedReason reason;
+  };
+  const Case cases[] = {
+      {"the short form", "!/5L!!<*e", true, NotDecodedReason::None},
+      {"the short form, time-stamped", "@092345z/5L!!<*e", true, NotDecodedReason::None},
+      {"a standard form cut before its type byte", "!/5L!!<*e7>{?", false, NotDecodedReason::TooShort},
+      {"a standard form cut after its symbol code", "!/5L!!<*e7>{", false, NotDecodedReason::TooShort},
+      {"a standard form cut in its longitude", "!/5L!!<*e7", false, NotDecodedReason::TooShort},
+      {"time-stamped, a standard form cut short", "@092345z/5L!!<*e7>{?", false, NotDecodedReason::TooShort},
+      {"fewer than seven characters", "!/5L!!<*", false, NotDecodedReason::TooShort},
+      {"a control byte", "!/5L!\x01<*e", false, NotDecodedReason::ByteOutOfRange},
+      {"a byte above the base-91 range", "!/5L!!}*e", false, NotDecodedReason::ByteOutOfRange},
+      {"DEL as symbol code", "!/5L!!<*\x7f", false, NotDecodedReason::ByteOutOfRange},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = "C" + std::to_string(n++) + "CALL";
+    const DecodedReport& r = Feed(call + ">APRS:" + c.field);
+    const int i = FindStation(rig.state.stations, call);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(S(i).longitude != 0, c.placed);
+    EXPECT_EQ(r.notDecoded, c.reason);
+  }
+}
+
 TEST_F(StationUpdate, AltitudeAnywhereInTheComment) {
   Feed("N0CALL>APRS:!4903.50N/07201.75W-Hello /A=000500 there");
   EXPECT_EQ(S().altitude, 500);
   Feed("N0CALL>APRS:!4903.50N/07201.75W-/A=-00012");
   EXPECT_EQ(S().altitude, -12);
+}
+
+// "/A=" takes exactly six characters of feet (digits, or a minus and five
+// digits); "ccc/sss" only six digits (or "..."/spaces for unknown); "PHG"
+// exactly four digits. Anything else is comment text.
+TEST_F(StationUpdate, CommentExtensionsNeedTheirExactDigits) {
+  struct Case {
+    const char* name;
+    const char* comment;
+    std::int32_t altitude;
+    std::int16_t course, speed;
+    const char* phg;
+  };
+  const Case cases[] = {
+      {"altitude of six digits then text", "/A=00100012", 1000, 0, 0, ""},
+      {"altitude of six digits", "/A=001234", 1234, 0, 0, ""},
+      {"negative altitude", "/A=-00012 low", -12, 0, 0, ""},
+      {"altitude of five digits is text", "/A=12345", 0, 0, 0, ""},
+      {"altitude with a letter is text", "Hi /A=00a100", 0, 0, 0, ""},
+      {"a later well-formed altitude counts", "x/A=12 y/A=000777", 777, 0, 0, ""},
+      {"course, speed and altitude", "088/036/A=00100099", 1000, 88, 36, ""},
+      {"course, speed, altitude of five digits", "088/036/A=01000", 0, 88, 36, ""},
+      {"course with a letter", "22a/333", 0, 0, 0, ""},
+      {"speed with a letter", "222/33a", 0, 0, 0, ""},
+      {"course and speed half blank", "22./33 ", 0, 0, 0, ""},
+      {"course and speed unknown", ".../...", 0, 0, 0, ""},
+      {"course known, speed unknown", "123/...", 0, 123, 0, ""},
+      {"course of spaces", "   /012", 0, 0, 12, ""},
+      {"PHG of four digits", "PHG5132", 0, 0, 0, "5132"},
+      {"PHG with the beacon rate digit", "PHG51324/W2", 0, 0, 0, "5132"},
+      {"PHG of three digits is text", "PHG7/20", 0, 0, 0, ""},
+      {"PHG with a letter is text", "PHG51a2 club", 0, 0, 0, ""},
+      {"DFS of four digits", "DFS2360", 0, 0, 0, "2360"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = "N" + std::to_string(n++) + "CALL";
+    Feed(call + ">APRS:!4903.50N/07201.75W>" + c.comment);
+    const int i = FindStation(rig.state.stations, call);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(S(i).altitude, c.altitude);
+    EXPECT_EQ(S(i).course, c.course);
+    EXPECT_EQ(S(i).speed, c.speed);
+    EXPECT_EQ(S(i).phg, c.phg);
+  }
 }
 
 TEST_F(StationUpdate, PhgCommentStoresPhgAndNothingElse) {
@@ -221,6 +301,41 @@ TEST_F(StationUpdate, SymbolFromAGpsDestination) {
   Feed("N2CALL>GPSBB:$GPRMC,1");
   EXPECT_TRUE(outcome.report.symbolFromDestination);
   EXPECT_EQ(outcome.report.symbolCode, '!');
+}
+
+// A compressed position after a "!" among the first 40 characters of free
+// text is found as the text form is; later, or with bytes that do not fit
+// the compressed form, it is not.
+TEST_F(StationUpdate, FreeTextFindsACompressedPositionAfterABang) {
+  struct Case {
+    const char* name;
+    std::string field;
+    bool placed;
+  };
+  const std::string compressed = "!/5L!!<*e7>7P[";  // 49.5 N, 72.75 W, symbol ">"
+  const Case cases[] = {
+      {"after a word", "hello" + compressed, true},
+      {"with a comment after it", "Net tonight " + compressed + "Ray", true},
+      {"the bang at character 40", std::string(39, 'x') + compressed, true},
+      {"the bang after character 40", std::string(40, 'x') + compressed, false},
+      {"bytes that are no compressed form", "hello!/5L!!<*e7 7P[", false},
+      {"cut short", "hello!/5L!!<*e", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = "F" + std::to_string(n++) + "CALL";
+    Feed(call + ">APRS:" + c.field);
+    const int i = FindStation(rig.state.stations, call);
+    ASSERT_GE(i, 0);
+    if (c.placed) {
+      EXPECT_NEAR(S(i).latitude, YFromLatitude(49.5), 5);
+      EXPECT_NEAR(S(i).longitude, XFromLongitude(-72.75), 5);
+      EXPECT_EQ(S(i).symbolCode, '>');
+    } else {
+      EXPECT_EQ(S(i).longitude, 0);
+    }
+  }
 }
 
 TEST_F(StationUpdate, FreeTextFindsLocatorAndBangPosition) {

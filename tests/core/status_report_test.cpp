@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/coordinates.hpp"
 #include "core/line_intake.hpp"
 #include "core/shelter_report.hpp"
 #include "core/telemetry.hpp"
@@ -43,6 +44,46 @@ TEST_F(StationTexts, StatusAndCapabilitiesKeepTheirDataTypeAndAreCut) {
     const Station& s = Heard("N0CALL>APRS:" + c.field);
     EXPECT_EQ(s.statusText, c.status);
     EXPECT_EQ(s.capabilitiesText, c.capabilities);
+  }
+}
+
+// A status that begins with a Maidenhead locator of four or six characters
+// and a symbol places the station at the locator's centre with that symbol;
+// the text after it is the status.
+TEST(StatusLocator, PlacesTheStationAndKeepsTheText) {
+  struct Case {
+    const char* name;
+    const char* field;
+    bool placed;
+    double lat, lon;
+    char table, code;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"six characters and a text", ">IO91SX/- My house", true, 51.979167, -0.458333, '/', '-', ">My house"},
+      {"six characters, lower-case subsquare", ">IO91sx/- My house", true, 51.979167, -0.458333, '/', '-',
+       ">My house"},
+      {"four characters, no text", ">IO91/G", true, 51.5, -1.0, '/', 'G', ">"},
+      {"four characters, an overlay", ">FN20\\& net", true, 40.5, -75.0, '\\', '&', ">net"},
+      {"text right after the symbol is no locator", ">IO91SX/-house", false, 0, 0, 0, 0, ">IO91SX/-house"},
+      {"field letters beyond R", ">ZZ91SX/- x", false, 0, 0, 0, 0, ">ZZ91SX/- x"},
+      {"an ordinary status", ">Net tonight", false, 0, 0, 0, 0, ">Net tonight"},
+      {"a word in capitals", ">HELLO there", false, 0, 0, 0, 0, ">HELLO there"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes::ReceptionRig rig;
+    ProcessMonitoredLine(rig.context, std::string("N0CALL>APRS:") + c.field, FromPort::TncPort, 'V');
+    const Station& s = rig.state.stations[0];
+    EXPECT_EQ(s.statusText, c.status);
+    if (c.placed) {
+      EXPECT_NEAR(s.latitude, YFromLatitude(c.lat), 2);
+      EXPECT_NEAR(s.longitude, XFromLongitude(c.lon), 2);
+      EXPECT_EQ(s.symbolTable, c.table);
+      EXPECT_EQ(s.symbolCode, c.code);
+    } else {
+      EXPECT_EQ(s.longitude, 0);
+    }
   }
 }
 

@@ -73,5 +73,36 @@ TEST(Ultimeter2000Record, LoggerAndPacketForms) {
   EXPECT_FALSE(ReadUltimeter2000Record("$ULT").has_value());
 }
 
+// Today's rain total (hundredths of an inch) is field 11 of a logging-mode
+// record (at 42) and field 12 of a packet-mode record (at 49); records of
+// instruments that leave it out read no rain.
+TEST(Ultimeter2000Record, TodaysRainIsRainSinceMidnight) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::int16_t rainSinceMidnight;
+  };
+  const std::string logger10 = "!!00A000BE02EB0123" "27F7" "02A8" "0226" "0000" "00A6" "0393";
+  const Case cases[] = {
+      {"logger record of 10 fields", logger10, 0},
+      {"logger record of 11 fields", logger10 + "001E", 30},
+      {"logger record of 12 fields", logger10 + "012C" + "0050", 300},
+      {"logger field not hexadecimal", logger10 + "----", 0},
+      {"packet record of 11 fields", "$ULTW0031003702CE0069----000086A00001----011901CC", 0},
+      {"packet record of 12 fields", "$ULTW0031003702CE0069----000086A00001----011901CC0032", 50},
+      {"packet record of 13 fields", "$ULTW0031003702CE0069----000086A00001----011901CC00000005", 0},
+      {"packet record, rain of 13 fields", "$ULTW0031003702CE0069----000086A00001----011901CC01F40005", 500},
+      {"packet record cut in the rain field", "$ULTW0031003702CE0069----000086A00001----011901CC003", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto s = ReadUltimeter2000Record(c.text);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->rainSinceMidnight, c.rainSinceMidnight);
+    EXPECT_EQ(s->rainLastHour, 0);
+    EXPECT_EQ(s->rain24Hours, 0);
+  }
+}
+
 }  // namespace
 }  // namespace korvane

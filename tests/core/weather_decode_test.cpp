@@ -77,6 +77,34 @@ TEST(CommentWeather, ValuesByCode) {
        Sample(180, 2, 0, 7, 0, 0, 0, 0, 0), std::nullopt, std::nullopt, false},
       {"temperature clamped to 16 bits", "180/002t999999999", Sample(180, 2, 0, 32767, 0, 0, 0, 0, 0),
        std::nullopt, std::nullopt, false},
+      // Humidity is two digits of percent, and "00" is 100 %.
+      {"h00 is 100 %", "180/002t050h00", Sample(180, 2, 0, 50, 0, 0, 0, 100, 0), std::nullopt, std::nullopt,
+       false},
+      {"H00 is 100 %", "180/002H00b10132", Sample(180, 2, 0, 0, 0, 0, 0, 100, 10132), std::nullopt,
+       std::nullopt, false},
+      {"h01 is 1 %", "180/002h01", Sample(180, 2, 0, 0, 0, 0, 0, 1, 0), std::nullopt, std::nullopt, false},
+      // The raw rain counter is read past; the fields after it still count.
+      {"raw rain counter", "180/002t033#456b09860h98", Sample(180, 2, 0, 33, 0, 0, 0, 98, 9860), std::nullopt,
+       std::nullopt, false},
+      {"raw rain counter first", "180/002#012r001p002P003", Sample(180, 2, 0, 0, 1, 2, 3, 0, 0), std::nullopt,
+       std::nullopt, false},
+      {"raw rain counter of dots", "180/002#...t040", Sample(180, 2, 0, 40, 0, 0, 0, 0, 0), std::nullopt,
+       std::nullopt, false},
+      {"luminosity and snow read past", "180/002t040L123s001l456h20", Sample(180, 2, 0, 40, 0, 0, 0, 20, 0),
+       std::nullopt, std::nullopt, false},
+      // Text after the weather fields is comment: its letters set nothing.
+      {"trailing text with an R", "180/002t050XRSW", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0), std::nullopt,
+       std::nullopt, false},
+      {"trailing text after a slash", "180/002t050h40/type 3", Sample(180, 2, 0, 50, 0, 0, 0, 40, 0),
+       std::nullopt, std::nullopt, false},
+      {"a code without digits ends the weather", "180/002g010rain 12", Sample(180, 2, 10, 0, 0, 0, 0, 0, 0),
+       std::nullopt, std::nullopt, false},
+      {"an unknown code ends the weather", "180/002t050Zr010h50", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0),
+       std::nullopt, std::nullopt, false},
+      {"'A' without '=' is text", "180/002t050Ah40", Sample(180, 2, 0, 50, 0, 0, 0, 0, 0), std::nullopt,
+       std::nullopt, false},
+      {"pressure then text", "180/002b10132 Bob", Sample(180, 2, 0, 0, 0, 0, 0, 0, 10132), std::nullopt,
+       std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +129,14 @@ TEST(CommentWeather, MissingValuesAreNeverNumbers) {
       {"wind of spaces", "   /   t070", Sample(0, 0, 0, 70, 0, 0, 0, 0, 0)},
       {"gust and temperature missing", "270/010g...t...r...", Sample(270, 10, 0, 0, 0, 0, 0, 0, 0)},
       {"empty pressure is no 1000 mb", "270/010b", Sample(270, 10, 0, 0, 0, 0, 0, 0, 0)},
+      // Spaces are the filler as dots are, in every field.
+      {"gust of spaces", ".../...g   t033h50", Sample(0, 0, 0, 33, 0, 0, 0, 50, 0)},
+      {"temperature of spaces", "270/010g015t   h50", Sample(270, 10, 15, 0, 0, 0, 0, 50, 0)},
+      {"rain of spaces", "270/010r   p   P   h50", Sample(270, 10, 0, 0, 0, 0, 0, 50, 0)},
+      {"humidity of spaces", "270/010h  b10132", Sample(270, 10, 0, 0, 0, 0, 0, 0, 10132)},
+      {"pressure of spaces", "270/010b     t044", Sample(270, 10, 0, 44, 0, 0, 0, 0, 0)},
+      {"spaces and dots mixed", "270/010g. .t044", Sample(270, 10, 0, 44, 0, 0, 0, 0, 0)},
+      {"fewer spaces than the field is text", "270/010g t044", Sample(270, 10, 0, 0, 0, 0, 0, 0, 0)},
       {"cut wind speed", "270/01", Sample(270, 0, 0, 0, 0, 0, 0, 0, 0)},
   };
   for (const auto& c : cases) {

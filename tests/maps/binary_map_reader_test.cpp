@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/coordinates.hpp"
 #include "maps/map_file.hpp"
 #include "maps/map_test_writer.hpp"
@@ -148,17 +150,68 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldVersions,
 TEST(BinaryMapReader, TenfoldScalingSaturatesInsteadOfOverflowing) {
   TestMapHeader h;
   h.version = "1.00";
-  h.west = 300000000;  // ten times this does not fit in 32 bits
-  h.east = -300000000;
+  h.west = 6400000;
+  h.east = 6500000;
+  h.north = 3200000;
+  h.south = 3300000;
+  // Ten times the point does not fit in 32 bits.
   const std::string bytes = WriteFixedMap(h, {{0xFF, 0, 300000000, -300000000}}, {});
   MapInfo info;
   RecordingMapEffects effects;
   MapData data;
   ASSERT_TRUE(ReadMapBytes(bytes, info, data, effects));
-  EXPECT_EQ(info.west, INT32_MAX);
-  EXPECT_EQ(info.east, INT32_MIN);
   EXPECT_EQ(data.points[0].x, INT32_MAX);
   EXPECT_EQ(data.points[0].y, INT32_MIN);
+}
+
+// Bounds off the world (saturated by the tenfold scaling, the smallest
+// 32-bit value, beyond 180 degrees or the poles) are no map.
+TEST(BinaryMapReader, BoundsOffTheWorldAreRefused) {
+  struct Case {
+    const char* name;
+    const char* version;
+    std::int32_t west, east, north, south;
+    bool read;
+  };
+  const Case cases[] = {
+      {"on the world", "2.00", 6400000, 6500000, 3200000, 3300000, true},
+      {"the whole world", "2.00", 0, 129600000, 0, 64800000, true},
+      {"west the smallest 32-bit value", "2.00", INT32_MIN, 6500000, 3200000, 3300000, false},
+      {"east beyond 180 E", "2.00", 6400000, 129600001, 3200000, 3300000, false},
+      {"north beyond the pole", "2.00", 6400000, 6500000, -1, 3300000, false},
+      {"south beyond the pole", "2.00", 6400000, 6500000, 3200000, INT32_MAX, false},
+      {"tenfold scaling saturates", "1.00", 300000000, -300000000, 3200000, 3300000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMapHeader h;
+    h.version = c.version;
+    h.west = c.west;
+    h.east = c.east;
+    h.north = c.north;
+    h.south = c.south;
+    const std::string bytes = WriteFixedMap(h, {{0xFF, 0, 6410000, 3210000}}, {});
+    MapInfo info;
+    EXPECT_EQ(ParseBinaryMapHeader(bytes, "test.map", info), c.read);
+    RecordingMapEffects effects;
+    MapData data;
+    MapInfo whole;
+    EXPECT_EQ(ReadMapBytes(bytes, whole, data, effects), c.read);
+  }
+}
+
+// Every 32-bit coordinate converts to degrees without overflow, and absurd
+// degrees convert back saturated.
+TEST(MapCoordinates, ConversionsAreSafeForEveryInput) {
+  EXPECT_DOUBLE_EQ(LongitudeFromX(INT32_MIN), (static_cast<double>(INT32_MIN) - kXAtGreenwich) / kUnitsPerDegree);
+  EXPECT_DOUBLE_EQ(LongitudeFromX(INT32_MAX), (static_cast<double>(INT32_MAX) - kXAtGreenwich) / kUnitsPerDegree);
+  EXPECT_DOUBLE_EQ(LatitudeFromY(INT32_MIN), (kYAtEquator - static_cast<double>(INT32_MIN)) / kUnitsPerDegree);
+  EXPECT_DOUBLE_EQ(LatitudeFromY(INT32_MAX), (kYAtEquator - static_cast<double>(INT32_MAX)) / kUnitsPerDegree);
+  EXPECT_EQ(XFromLongitude(1e300), INT32_MAX);
+  EXPECT_EQ(XFromLongitude(-1e300), INT32_MIN);
+  EXPECT_EQ(YFromLatitude(7777.0), INT32_MIN);
+  EXPECT_EQ(YFromLatitude(std::nan("")), 0);
+  EXPECT_EQ(XFromLongitude(-72.5), 64800000 - 26100000);
 }
 
 struct OriginCase {

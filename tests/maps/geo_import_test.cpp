@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "core/coordinates.hpp"
@@ -171,6 +173,96 @@ TEST(GeoImport, BadDocumentsAreRefused) {
                               TopoMesh::None, layer, error));
   ASSERT_EQ(layer.lines.size(), 1u);
   EXPECT_EQ(layer.lines[0].size(), 1u);
+}
+
+// Coordinates off the globe and values of the wrong type are told with the
+// feature's (or arc's) index and skipped; nothing loops or throws, and the
+// conversion of what was read ends.
+TEST(GeoImport, AbsurdCoordinatesAndWrongTypesAreSkippedAndTold) {
+  struct Case {
+    const char* name;
+    const char* document;
+    bool read;
+    const char* told;  // a part of the first skip text, or "" for none
+  };
+  const Case cases[] = {
+      {"longitude 1e12 in a polygon",
+       R"({"type":"FeatureCollection","features":[{"type":"Feature","geometry":{"type":"Polygon",
+          "coordinates":[[[0,0],[1e12,0],[1,1],[0,1],[0,0]]]}}]})",
+       true, "feature 0: a coordinate"},
+      {"longitude 1e300 in a line",
+       R"({"type":"FeatureCollection","features":[{"type":"Feature","geometry":null},
+          {"type":"Feature","geometry":{"type":"LineString","coordinates":[[0,0],[1e300,5],[2,2]]}}]})",
+       true, "feature 1: a coordinate"},
+      {"latitude beyond the pole", R"({"type":"LineString","coordinates":[[0,0],[1,91],[2,2]]})", true,
+       "feature 0: a coordinate"},
+      {"a feature that is not an object", R"({"type":"FeatureCollection","features":[7,{"type":"Feature"}]})",
+       true, "feature 0: not an object"},
+      {"a geometry type that is not a text",
+       R"({"type":"FeatureCollection","features":[{"type":"Feature","geometry":{"type":5,"coordinates":[]}}]})",
+       true, "feature 0: a geometry whose \"type\" is not a text"},
+      {"properties that are not an object",
+       R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":3,"geometry":null}]})", true, ""},
+      {"a document type that is not a text", R"({"type":["Topology"],"objects":{}})", false, ""},
+      {"a transform that is not numeric",
+       R"({"type":"Topology","transform":{"scale":["a",1],"translate":[0,0]},"arcs":[[[0,0],[1,1]]],
+          "objects":{"o":{"type":"LineString","arcs":[0]}}})",
+       false, ""},
+      {"a transform that is not an object",
+       R"({"type":"Topology","transform":7,"arcs":[[[0,0],[1,1]]],"objects":{"o":{"type":"LineString","arcs":[0]}}})",
+       false, ""},
+      {"a topology arc at longitude 1e12",
+       R"({"type":"Topology","arcs":[[[0,0],[1e12,1],[2,2]]],"objects":{"o":{"type":"LineString","arcs":[0]}}})",
+       true, "arc 0: a coordinate"},
+      {"a topology geometry that is not an object",
+       R"({"type":"Topology","arcs":[[[0,0],[1,1]]],"objects":{"o":{"type":"GeometryCollection","geometries":[1,
+          {"type":{"x":1},"arcs":[0]}]}}})",
+       true, "feature 0: a geometry that is not an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (TopoMesh mesh : {TopoMesh::None, TopoMesh::Shared}) {
+      GeoLayer layer;
+      std::string error;
+      bool read = false;
+      ASSERT_NO_THROW(read = ReadGeoDocument(c.document, "", mesh, layer, error));
+      if (mesh != TopoMesh::None) continue;  // the mesh reads the arcs only
+      EXPECT_EQ(read, c.read) << error;
+      if (!read) {
+        EXPECT_FALSE(error.empty());
+        continue;
+      }
+      if (*c.told != '\0') {
+        ASSERT_FALSE(layer.skipped.empty());
+        EXPECT_NE(layer.skipped[0].find(c.told), std::string::npos) << layer.skipped[0];
+      } else {
+        EXPECT_TRUE(layer.skipped.empty()) << layer.skipped[0];
+      }
+      for (const auto& line : layer.lines) {
+        for (const GeoPoint& g : line) EXPECT_LE(std::fabs(g.lon), kGeoLongitudeReach);
+      }
+      MapData out;
+      AddFilledPolygons(layer, GeoBox{}, PolygonStyle{}, out);
+      AddLines(layer, GeoBox{}, 1, 0, out);
+      AddFeatureLabels(layer, GeoBox{}, 1, out);
+    }
+  }
+}
+
+// Longitudes far apart in one ring unwrap in one step each, never in a
+// loop of 360-degree steps.
+TEST(GeoImport, DistantLongitudesUnwrapAtOnce) {
+  GeoLayer layer;
+  GeoPolygon poly;
+  poly.rings.push_back({{0, 0}, {539, 0}, {539, 1}, {-539, 1}, {0, 0}});
+  layer.polygons.push_back(poly);
+  layer.features.push_back({});
+  MapData out;
+  AddFilledPolygons(layer, GeoBox{}, PolygonStyle{}, out);
+  for (const MapPoint& p : out.points) {
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.x, 129600000);
+  }
 }
 
 TEST(GeoImport, ConvertedFixtureRoundTripsThroughTheMapReader) {

@@ -161,14 +161,40 @@ TEST(TextMapReader, HeaderBoundsComeFromTheCentreAndScale) {
   EXPECT_EQ(info.south, YFromLatitude(47.5 - 5.12));
 }
 
-TEST(TextMapReader, HugeHeaderNumbersDoNotOverflow) {
-  const std::string text = "1e300\n-1e300\n1\n1e300\n1e300\n0\n0\nCompressed\n1,2\n0,-1\n";
+// Huge header numbers neither overflow nor make a map: an origin or a
+// centre off the world is refused when the map is read.
+TEST(TextMapReader, HeaderOffTheWorldIsRefused) {
+  struct Case {
+    const char* name;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"huge numbers", "1e300\n-1e300\n1\n1e300\n1e300\n"},
+      {"origin latitude 7777", "7777\n123.0\n100\n47.5\n122.5\n"},
+      {"origin longitude beyond 180", "48.0\n180.5\n100\n47.5\n122.5\n"},
+      {"centre latitude beyond the pole", "48.0\n123.0\n100\n-90.5\n122.5\n"},
+      {"centre longitude far off", "48.0\n123.0\n100\n47.5\n-1e12\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::string(c.header) + "0\n0\nCompressed\n1,2\n0,-1\n";
+    MapInfo info;
+    ReadTextMapHeader(text, "huge.map", info);
+    EXPECT_FALSE(info.hasBounds);
+    RecordingMapEffects effects;
+    MapData data;
+    EXPECT_EQ(ReadTextMap(text, info, data, effects), TextMapStatus::BadHeader);
+    EXPECT_TRUE(data.points.empty());
+  }
+  // The world's edges themselves are on it.
+  const std::string edge = "90\n180\n1\n-90\n-180\n0\n0\nCompressed\n1,2\n0,-1\n";
   MapInfo info;
-  ReadTextMapHeader(text, "huge.map", info);
+  ReadTextMapHeader(edge, "edge.map", info);
+  EXPECT_TRUE(info.hasBounds);
   RecordingMapEffects effects;
   MapData data;
-  EXPECT_EQ(ReadTextMap(text, info, data, effects), TextMapStatus::Ok);
-  ASSERT_EQ(data.points.size(), 1u);
+  EXPECT_EQ(ReadTextMap(edge, info, data, effects), TextMapStatus::Ok);
+  EXPECT_EQ(data.points.size(), 1u);
 }
 
 TEST(TextMapReader, MoreThanFifteenThousandVerticesAreReadWholeOnEveryLoad) {

@@ -189,8 +189,8 @@ std::vector<OutgoingLineRow> OutgoingLineRows() {
                                     }),
                                     noGps, Now()),
                   "=4044.98N/07400.35W-PHG5132/Korvane 2.2.7 -NJMIDTrenton -227-<730>\r",
-                  // 98 hundredths of a minute read back as 58 seconds, 35 as 21.
-                  PositionAt({North(40, 44, 58), West(74, 0, 21), '/', '-'}, kTrenton)});
+                  // 98 hundredths of a minute read back as 58.80 seconds, 35 as 21.00.
+                  PositionAt({North(40, 44, 58, 80), West(74, 0, 21), '/', '-'}, kTrenton)});
   rows.push_back({"south and east with the alternate table",
                   OwnPositionReport(Own([](OwnReportValues& v) {
                                       v.latitude = South(33, 52, 12);
@@ -261,7 +261,8 @@ std::vector<OutgoingLineRow> OutgoingLineRows() {
 
   // ----- Position reports: the GPS form.
   {
-    Meant m = PositionAt({North(41, 42, 52), West(72, 43, 37), '/', '-'}, kNoLocation);
+    // «4142.88N/07243.63W» reads back exactly: 52.80 and 37.80 seconds.
+    Meant m = PositionAt({North(41, 42, 52, 80), West(72, 43, 37, 80), '/', '-'}, kNoLocation);
     m.motion = MotionMeant{88, 35};
     m.reportTime = NowMinute();
     rows.push_back({"GPS fix: time, course and knots", OwnPositionReport(Own(), GpsOnPort(GpsFix::Held), Now()),
@@ -402,7 +403,7 @@ std::vector<OutgoingLineRow> OutgoingLineRows() {
                   "_10090556c220s004g005t077r...p...P...h00b10132kCAP\r",
                   WeatherOf(DavisMeant([](auto& w) {
                     w.rainLastHour = w.rain24Hours = w.rainSinceMidnight = 0;
-                    w.humidity = 0;
+                    w.humidity = 100;  // "h00" is 100 % to every receiver
                     w.stationType = "CAP";
                   }))});
   rows.push_back({"Capricorn below 1000 mbar keeps five digits",
@@ -414,7 +415,7 @@ std::vector<OutgoingLineRow> OutgoingLineRows() {
                   "_10090556c220s004g005t077r...p...P...h00b09987kCAP\r",
                   WeatherOf(DavisMeant([](auto& w) {
                     w.rainLastHour = w.rain24Hours = w.rainSinceMidnight = 0;
-                    w.humidity = 0;
+                    w.humidity = 100;  // "h00" is 100 % to every receiver
                     w.pressure = 9987;
                     w.stationType = "CAP";
                   }))});

@@ -340,8 +340,8 @@ TEST_F(StationListTest, SavedListReplaysToTheSameStationsAndPositions) {
   auto list = List(kSubStationList);
   StringTextSink sink;
   ASSERT_EQ(list->WriteText(sink), file_error::kNone);
-  // ".01" minutes is under one second and reads as 0 seconds; ".99" reads as 59.
-  EXPECT_NE(sink.text.find("W2BBB>KVNDW:!4012.00S/07455.99E-\r\n"), std::string::npos) << sink.text;
+  // Hundredths of a minute are kept as they were sent (".01" is 0.6 second).
+  EXPECT_NE(sink.text.find("W2BBB>KVNDW:!4012.01S/07455.99E-\r\n"), std::string::npos) << sink.text;
   EXPECT_NE(sink.text.find("N3EEE>APRS:>"), std::string::npos) << "no position line for a station without one";
 
   fakes::ReceptionRig replay;

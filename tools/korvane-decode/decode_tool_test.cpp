@@ -1,7 +1,10 @@
 // korvane-decode checked from outside: run the tool, parse what it prints.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,13 +40,36 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string WriteTemporary(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
+// Each test writes its logs into a folder of its own (created with mkdtemp,
+// so another user's files of the same name never get in the way) and removes
+// it afterwards.
+class DecodeTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-decode-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create a temporary folder from " << pattern;
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    if (folder_.empty()) return;
+    std::error_code ignored;  // a folder that cannot be removed is left behind, not a failed test
+    std::filesystem::remove_all(folder_, ignored);
+  }
 
-TEST(DecodeTool, PrintsTheFieldsOfAPlainPosition) {
+  std::string WriteTemporary(const std::string& name, const std::string& bytes) {
+    const std::string path = (folder_ / name).string();
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    out.close();
+    if (!out) ADD_FAILURE() << "cannot write the test log " << path;
+    return path;
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(DecodeTool, PrintsTheFieldsOfAPlainPosition) {
   const std::string path = WriteTemporary("plain.log",
                                           "N0CALL>APRS,WIDE*,qAR,IGATE:!4903.50N/07201.75W-Test\n"
                                           "no packet here\n");
@@ -68,7 +94,7 @@ TEST(DecodeTool, PrintsTheFieldsOfAPlainPosition) {
   EXPECT_EQ(second["packet"], false);
 }
 
-TEST(DecodeTool, CourseSpeedAndAltitudeAsStored) {
+TEST_F(DecodeTool, CourseSpeedAndAltitudeAsStored) {
   const std::string path = WriteTemporary("course.log",
                                           "N0CALL>APRS:@092345z4903.50N/07201.75W>088/036/A=001234\n"
                                           "N0CALL>APRS:=4903.50N/07201.75W-Parked\n"
@@ -91,7 +117,7 @@ TEST(DecodeTool, CourseSpeedAndAltitudeAsStored) {
   EXPECT_EQ(inner["station"], 1);
 }
 
-TEST(DecodeTool, ReadsStandardInputAndSeveralFilesInOrder) {
+TEST_F(DecodeTool, ReadsStandardInputAndSeveralFilesInOrder) {
   const std::string a = WriteTemporary("a.log", "N0CALL>APRS:>one");  // no final line end
   const std::string b = WriteTemporary("b.log", "N1CALL>APRS:>two\n");
   const std::vector<std::string> fromFiles = Lines(RunTool(a + " " + b));
@@ -104,7 +130,7 @@ TEST(DecodeTool, ReadsStandardInputAndSeveralFilesInOrder) {
   EXPECT_EQ(json::parse(fromStdin[0])["source"], "N1CALL");
 }
 
-TEST(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
+TEST_F(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
   // 0xF8 (a code-page degree sign), an ESC, and a valid two-byte sequence
 // (inside the comment: trailing bytes of 128 or more are cleaned off).
   const std::string path = WriteTemporary(
@@ -116,7 +142,7 @@ TEST(DecodeTool, EscapesBytesThatAreNotUtf8AndKeepsThem) {
   EXPECT_EQ(parsed["comment"], "21\xC3\xB8" "C \x1B \xC3\xA9 x");
 }
 
-TEST(DecodeTool, PrintsWhatTheDecodersStored) {
+TEST_F(DecodeTool, PrintsWhatTheDecodersStored) {
   const std::string path = WriteTemporary(
       "decoders.log",
       "WX1STN>APRS:@092345z4903.50N/07201.75W_220/004g005t077r001p002P003h50b09900kU2K\n"
@@ -139,7 +165,7 @@ TEST(DecodeTool, PrintsWhatTheDecodersStored) {
   EXPECT_EQ(micE["mic_e_status_name"], "Returning");
   EXPECT_EQ(micE["speed"], 62);
   EXPECT_EQ(micE["status"], ">home");
-  EXPECT_EQ(micE["telemetry"]["channels"], json::array({0x11, 0, 0x22, 0, 0, 0}));
+  EXPECT_EQ(micE["telemetry"]["channels"], json::array({0x1a, 0, 0x2b, 0, 0, 0}));  // "1a" and "2b" in hex
   const json object = json::parse(lines[2]);
   EXPECT_EQ(object["kind"], "object");
   EXPECT_EQ(object["object"], "LEADER");
@@ -156,7 +182,7 @@ TEST(DecodeTool, PrintsWhatTheDecodersStored) {
   EXPECT_EQ(json::parse(lines[6])["shelter"], json::array({123, 45, 160, 31, 2, 3, 5, 4, 6}));
 }
 
-TEST(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
+TEST_F(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
   const std::string path = WriteTemporary("two.log",
                                           "N0CALL>APRS:!4903.50N/07201.75W-\n"
                                           "N1CALL>APRS:>status\n"
@@ -180,11 +206,11 @@ TEST(DecodeTool, TableListsEveryStationAndStatsCountKinds) {
   EXPECT_TRUE(s.contains("seconds"));
 }
 
-TEST(DecodeTool, SaysWhyALineWasNotDecoded) {
+TEST_F(DecodeTool, SaysWhyALineWasNotDecoded) {
   const std::string path = WriteTemporary("reasons.log",
                                           "N0CALL>APRS:!4903.50N/07201.75W-\n"
                                           "no packet here\n"
-                                          "N0CALL>MAIL:!4903.50N/07201.75W-\n"
+                                          "N0CALL>MAIL:>BBS open\n"
                                           "N0CALL>APRS:!4903.50N/072\n"
                                           "N0CALL>S32U6T:`d+Dr0I>x\n"
                                           "W1AW>APRS:;N0CALL    *092345z4903.50N/07201.75W>\n");
@@ -209,7 +235,7 @@ TEST(DecodeTool, SaysWhyALineWasNotDecoded) {
   EXPECT_EQ(stats["not_decoded"]["impossible position"], 0);
 }
 
-TEST(DecodeTool, PrintsOneValidJsonLinePerCorpusLine) {
+TEST_F(DecodeTool, PrintsOneValidJsonLinePerCorpusLine) {
   const std::string corpus = std::string(KORVANE_SHARED_DATA) + "/aprs/aprs-is-2012.log";
   std::ifstream in(corpus, std::ios::binary);
   if (!in) GTEST_SKIP() << "APRS-IS corpus not found at " << corpus;

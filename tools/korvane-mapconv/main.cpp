@@ -58,7 +58,12 @@ bool Load(const Source& s, TopoMesh mesh, GeoLayer& layer) {
     return false;
   }
   std::string error;
-  if (!ReadGeoDocument(text, s.object, mesh, layer, error)) {
+  const std::size_t told = layer.skipped.size();
+  const bool read = ReadGeoDocument(text, s.object, mesh, layer, error);
+  for (std::size_t i = told; i < layer.skipped.size(); ++i) {
+    std::fprintf(stderr, "korvane-mapconv: %s: %s\n", s.file.c_str(), layer.skipped[i].c_str());
+  }
+  if (!read) {
     std::fprintf(stderr, "korvane-mapconv: %s: %s\n", s.file.c_str(), error.c_str());
     return false;
   }

@@ -6,7 +6,7 @@
 #include "app/logging/weather_history_file.hpp"
 #include "app/logging/history_events.hpp"
 #include "app/replay/simulation.hpp"
-#include "app/tick/station_timeout.hpp"
+#include "core/station_table.hpp"
 #include "ui/window_kinds.hpp"
 
 namespace korvane {
@@ -70,6 +70,8 @@ void ApplicationTickWork::ClearStationHourCounters(int hour) {
 }
 
 void ApplicationTickWork::TimeOutStations() {
+  // The one time-out of the station table: own-station guard, buffers and
+  // track flag; the list windows are rebuilt here instead of noticed.
   const int gone = korvane::TimeOutStations(state_.reception.stations, state_.tick.clockSeconds,
                                             state_.settings.stationTimeOutHours, state_.settings.callSign);
   if (gone == 0) return;

@@ -48,14 +48,15 @@ std::int32_t ShownDistance(std::int32_t miles, MetricUnits metric) {
   return metric == MetricUnits::Yes ? miles * 8 / 5 : miles;
 }
 
-// The hundredths of a minute of a saved position are rounded up from the
-// whole seconds, so that the reader (seconds = hundredths * 60 / 100,
-// truncated) gives back the same second: 59 seconds are written as .99,
-// not .98, which would read back as 58.
+// The hundredths of a minute of a saved position are rounded up, so that
+// the reader (one hundredth of a minute is 60 units, exactly) gives back a
+// position on the hundredths as it was and a whole second as the same
+// second: 59 seconds are written as .99 (59.4 s), not .98 (58.8 s). The
+// last 0.6 second of a minute stays in it (.99).
 Dm SplitForSave(std::int32_t offset) {
   Dm d = Split(offset);
-  const long seconds = (std::labs(static_cast<long>(offset)) % kListUnitsPerMinute) / 100;
-  d.hundredths = (seconds * 100 + 59) / 60;
+  const long units = std::labs(static_cast<long>(offset)) % kListUnitsPerMinute;
+  d.hundredths = std::min(99L, (units + 59) / 60);
   return d;
 }
 
