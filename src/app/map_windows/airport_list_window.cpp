@@ -8,6 +8,7 @@
 #include "app/map_windows/map_window.hpp"
 #include "core/coordinates.hpp"
 #include "maps/station_plotting.hpp"
+#include "ui/lists/list_cells.hpp"
 #include "ui/lists/lists_menu_commands.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
@@ -17,8 +18,6 @@ namespace korvane {
 namespace {
 
 constexpr int kLeftMargin = 8;
-constexpr int kCellInset = 2;
-constexpr int kCellGap = 4;
 constexpr int kBlankColumn = static_cast<int>(AirportColumn::Blank);
 constexpr int kFooterBaselineUp = 3;
 
@@ -102,17 +101,8 @@ void AirportListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t
   if (airport == nullptr) return;
   const bool red = airport->listed && purpose != DrawPurpose::Print;
   canvas.ForeColour(static_cast<int>(red ? TextColour::Red : TextColour::Black));
-  const FontMetrics m = canvas.GetFontMetrics();
   const auto cells = AirportListCells(*airport);
-  for (int c = 0; c < kAirportListColumns; ++c) {
-    const int left = columns().edge(c);
-    const int right = columns().edge(c + 1);
-    canvas.ClipRect(
-        Rect{.top = band.top, .left = left, .bottom = band.bottom, .right = std::max(left, right - kCellGap)});
-    canvas.MoveTo(left + kCellInset, band.bottom - 2 - m.descent);
-    canvas.DrawText(cells[static_cast<std::size_t>(c)]);
-  }
-  canvas.ClipNone();
+  DrawColumnCells(canvas, columns(), band, {cells.begin(), cells.end()}, 2 + canvas.GetFontMetrics().descent);
   canvas.ForeColour(static_cast<int>(TextColour::Black));
 }
 

@@ -11,6 +11,7 @@
 #include "maps/label_names.hpp"
 #include "maps/map_file.hpp"
 #include "maps/station_plotting.hpp"
+#include "ui/lists/list_cells.hpp"
 #include "ui/lists/lists_menu_commands.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
@@ -20,8 +21,7 @@ namespace korvane {
 namespace {
 
 constexpr int kLeftMargin = 8;
-constexpr int kCellInset = 2;
-constexpr int kCellGap = 4;
+constexpr int kLabelBaselineUp = 3;  // the label lists' base line, above the line's bottom
 constexpr int kStripButtonHeight = 20;
 
 std::string WithoutPrefix(std::string text) { return text.size() > 1 && text[0] == ' ' ? text.substr(1) : text; }
@@ -39,21 +39,6 @@ ListSetup Setup(const char* title, FourCharCode subKind, std::initializer_list<s
   }
   setup.sortable = Sortable::Yes;
   return setup;
-}
-
-// Draws each text in its column, clipped to it.
-void DrawCells(Canvas& canvas, const ListColumns& columns, const Rect& band, const std::vector<std::string>& cells) {
-  const FontMetrics m = canvas.GetFontMetrics();
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const int left = columns.edge(static_cast<int>(c));
-    const int right = columns.edge(static_cast<int>(c) + 1);
-    canvas.ClipRect(
-        Rect{.top = band.top, .left = left, .bottom = band.bottom, .right = std::max(left, right - kCellGap)});
-    canvas.MoveTo(left + kCellInset, band.bottom - 3);
-    canvas.DrawText(cells[c]);
-  }
-  (void)m;  // the baseline sits 3 pixels above the line's bottom whatever the font
-  canvas.ClipNone();
 }
 
 std::string Upper(std::string_view text) {
@@ -113,9 +98,10 @@ void GlobalLabelListView::DrawLine(Canvas& canvas, std::int32_t record, std::int
   char range[16];
   std::snprintf(range, sizeof range, "%d", static_cast<int>(label.range));
   canvas.ForeColour(static_cast<int>(TextColour::Black));
-  DrawCells(canvas, columns(), band,
+  DrawColumnCells(canvas, columns(), band,
             {std::string(GlobalLabelDisplayName(label.name)), WithoutPrefix(LatitudeText(label.y, "")),
-             WithoutPrefix(LongitudeText(label.x, "")), std::string(GlobalLabelFlags(label.name)), range});
+             WithoutPrefix(LongitudeText(label.x, "")), std::string(GlobalLabelFlags(label.name)), range},
+            kLabelBaselineUp);
 }
 
 std::string GlobalLabelListView::GetLineText(std::int32_t, std::int32_t) { return std::string(kLabelCopyNotFinished); }
@@ -237,9 +223,10 @@ void MapLabelListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_
   std::snprintf(kind, sizeof kind, "%02X", static_cast<unsigned>(label->kind));
   std::snprintf(range, sizeof range, "%3d", static_cast<int>(label->range));
   canvas.ForeColour(static_cast<int>(TextColour::Black));
-  DrawCells(canvas, columns(), band,
+  DrawColumnCells(canvas, columns(), band,
             {std::string(MapLabelDisplayName(label->name)), kind, range, LongitudeText(label->x, "Lon"),
-             LatitudeText(label->y, "Lat")});
+             LatitudeText(label->y, "Lat")},
+            kLabelBaselineUp);
 }
 
 std::string MapLabelListView::GetLineText(std::int32_t record, std::int32_t) {

@@ -9,6 +9,7 @@
 #include "app/map_windows/map_system.hpp"
 #include "app/menu/command_ids.hpp"
 #include "maps/map_list_model.hpp"
+#include "ui/lists/list_cells.hpp"
 #include "ui/window_environment.hpp"
 #include "ui/window_kinds.hpp"
 
@@ -16,8 +17,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kCellInset = 2;        // text starts this far right of its column's edge
-constexpr int kCellGap = 4;          // and stops this far left of the next edge
 constexpr int kFooterBaselineUp = 3; // "Total Maps" baseline above the bottom edge
 
 ListSetup MapListSetup() {
@@ -69,18 +68,8 @@ void MapListView::DrawLine(Canvas& canvas, std::int32_t record, std::int32_t, co
   // Coloured text is for the screen; the printed page stays black.
   const int colour = purpose == DrawPurpose::Print ? static_cast<int>(TextColour::Black) : MapListRowColour(*map);
   canvas.ForeColour(colour);
-  const FontMetrics m = canvas.GetFontMetrics();
   const auto cells = MapListCells(*map);
-  for (int c = 0; c < kMapListColumns; ++c) {
-    const int left = columns().edge(c);
-    const int right = columns().edge(c + 1);
-    // Each text stays within its column.
-    canvas.ClipRect(
-        Rect{.top = band.top, .left = left, .bottom = band.bottom, .right = std::max(left, right - kCellGap)});
-    canvas.MoveTo(left + kCellInset, band.bottom - 2 - m.descent);
-    canvas.DrawText(cells[static_cast<std::size_t>(c)]);
-  }
-  canvas.ClipNone();
+  DrawColumnCells(canvas, columns(), band, {cells.begin(), cells.end()}, 2 + canvas.GetFontMetrics().descent);
   canvas.ForeColour(static_cast<int>(TextColour::Black));
 }
 
