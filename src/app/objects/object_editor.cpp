@@ -90,7 +90,7 @@ InternalPoint FieldsPosition(const ObjectEditorFields& fields) {
 bool IsOwnObjectRecord(const Station& station, const OwnObjectTable& table, std::string_view ownCallsign) {
   if (!station.inUse()) return false;
   if (station.objectState == kOwnObjectState || table.Find(station.callsign.str()) != nullptr) return true;
-  const std::string_view status = station.statusText.str();
+  const std::string_view status = station.statusText.view();
   return IsObjectRecord(station) && !ownCallsign.empty() && status.size() == kCreatedByPrefix.size() + ownCallsign.size() &&
          status.starts_with(kCreatedByPrefix) && status.ends_with(ownCallsign);
 }
