@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/alerts/alert_system.hpp"
 #include "app/application_state.hpp"
 #include "app/command_line.hpp"
 #include "app/shipped_data_location.hpp"
@@ -21,6 +22,7 @@
 #include "qt/qt_text.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
+#include "qt/alerts/alert_dialogs.hpp"
 #include "qt/shell_qt_wiring.hpp"
 
 int main(int argc, char* argv[]) {
@@ -61,6 +63,9 @@ int main(int argc, char* argv[]) {
   state.redrawAllMaps = [&maps] { maps->RedrawAll(); };
   state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
   wiring.AttachMaps(maps.get());
+  std::unique_ptr<korvane::AlertSystem> alerts =
+      korvane::InstallAlerts(state, shell.startup().receptionContext(), *maps);
+  korvane::InstallAlertDialogs(*alerts, &frame);
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
@@ -76,6 +81,9 @@ int main(int argc, char* argv[]) {
   shell.ShutDown();
   frame.DestroyWindows();
   wiring.AttachMaps(nullptr);
+  shell.startup().receptionContext().messageHandOffs = nullptr;
+  state.expireWeatherAlerts = nullptr;
+  maps->alertAreas = nullptr;
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
   state.openMapAt = nullptr;

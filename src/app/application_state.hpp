@@ -76,6 +76,8 @@ struct ApplicationState {
   // minute's dead-reckoning step.
   std::function<void(int stationIndex)> drawStationOnMaps;
   std::function<void()> deadReckoningMinute;
+  // Set by the weather-service alerts: the expiry pass every 15 minutes.
+  std::function<void()> expireWeatherAlerts;
   // Redraws every map window at once (else each is invalidated).
   std::function<void()> redrawAllMaps;
   // Opens the best map for a position (a Mic-E emergency, for one).

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "maps/map_overlay_drawing.hpp"
 #include "maps/map_palette.hpp"
 #include "maps/symbol_icons.hpp"
 
@@ -247,6 +248,11 @@ void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapD
   view.ComputeScales();
   view.KeepScalesAtLeastOne();
   canvas.EraseRect(view.content());
+  if (global.alertAreas != nullptr) {
+    for (const AlertAreaLayer& area : *global.alertAreas) {
+      if (area.points != nullptr) DrawAlertArea(canvas, view, *area.points, area.alertType);
+    }
+  }
   if (global.vectors != nullptr) DrawVectors(canvas, view, *global.vectors, options);
   DrawVectors(canvas, view, map.points, options);
   canvas.TextSize(kDefaultMapFontSize);

@@ -81,6 +81,8 @@ class MapSystem : public MapReadEffects {
   // Opens the station information window of a station (Return or a double
   // click on a station); may be empty.
   std::function<void(int)> openStationInfo;
+  // The weather-alert counties every map window fills beneath its map; may be empty.
+  std::function<std::vector<AlertAreaLayer>()> alertAreas;
   // Program-wide switches.
   bool autoRefresh = false;
   bool deadReckoning = false;

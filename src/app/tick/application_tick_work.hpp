@@ -29,7 +29,7 @@ class ApplicationTickWork final : public TickWork {
   bool weatherPortOpen() const override;
   void SendWeatherMaxRequest() override {}  // no weather station driver yet
   void RunTransmitSchedule(const DateTimeRecord& now) override;
-  void ExpireWeatherAlerts() override {}  // no weather-service alerts yet
+  void ExpireWeatherAlerts() override;
   void StartStatisticsFiveMinuteSlot() override;
   void RecordFiveMinuteWeather() override {}  // no weather station driver yet
   void SwitchHspPortsToTncs() override;
