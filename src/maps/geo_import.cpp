@@ -43,6 +43,15 @@ std::string FeatureName(const json& properties) {
   return {};
 }
 
+// A feature's "id" member as text (a string or an integer), "" without one.
+std::string FeatureId(const json& feature) {
+  const auto it = feature.find("id");
+  if (it == feature.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<long long>());
+  return {};
+}
+
 void ReadGeoJsonGeometry(const json& g, int feature, GeoLayer& layer) {
   if (!g.is_object()) return;
   const std::string type = g.value("type", "");
@@ -69,7 +78,7 @@ void ReadGeoJsonGeometry(const json& g, int feature, GeoLayer& layer) {
 
 void ReadGeoJsonFeature(const json& f, GeoLayer& layer) {
   const int feature = static_cast<int>(layer.features.size());
-  layer.features.push_back({FeatureName(f.value("properties", json::object()))});
+  layer.features.push_back({FeatureName(f.value("properties", json::object())), FeatureId(f)});
   if (f.contains("geometry")) ReadGeoJsonGeometry(f["geometry"], feature, layer);
 }
 
@@ -158,7 +167,7 @@ void ReadTopoGeometry(const Topology& topo, const json& g, int feature, GeoLayer
   } else if (type == "GeometryCollection" && g.contains("geometries") && g["geometries"].is_array()) {
     for (const json& sub : g["geometries"]) {
       const int f = static_cast<int>(layer.features.size());
-      layer.features.push_back({FeatureName(sub.value("properties", json::object()))});
+      layer.features.push_back({FeatureName(sub.value("properties", json::object())), FeatureId(sub)});
       ReadTopoGeometry(topo, sub, f, layer);
     }
   }
