@@ -55,6 +55,8 @@ int main(int argc, char* argv[]) {
   korvane::MainFrame frame(state, &shell);
   frame.ShowMaximisedFrame();
 
+  std::unique_ptr<korvane::AlertSystem> alerts = korvane::InstallAlerts(state, shell.startup().receptionContext());
+  korvane::InstallAlertDialogs(*alerts, &frame);
   shell.Start(frame);
   korvane::QtShellWiring wiring(state, shell, frame);
   std::unique_ptr<korvane::MapSystem> maps = korvane::InstallMapWindows(state, shell.openers());
@@ -63,9 +65,7 @@ int main(int argc, char* argv[]) {
   state.redrawAllMaps = [&maps] { maps->RedrawAll(); };
   state.openMapAt = [&maps](korvane::InternalPoint p) { maps->OpenBestMapForPoint(p.x, p.y); };
   wiring.AttachMaps(maps.get());
-  std::unique_ptr<korvane::AlertSystem> alerts =
-      korvane::InstallAlerts(state, shell.startup().receptionContext(), *maps);
-  korvane::InstallAlertDialogs(*alerts, &frame);
+  korvane::AttachAlertMaps(*alerts, maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.LoadStartWindows()) {
     // A fresh installation starts with one map window filling the frame.
@@ -81,9 +81,10 @@ int main(int argc, char* argv[]) {
   shell.ShutDown();
   frame.DestroyWindows();
   wiring.AttachMaps(nullptr);
+  korvane::AttachAlertMaps(*alerts, nullptr);
   shell.startup().receptionContext().messageHandOffs = nullptr;
+  state.loadCountyList = nullptr;
   state.expireWeatherAlerts = nullptr;
-  maps->alertAreas = nullptr;
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
   state.openMapAt = nullptr;

@@ -38,10 +38,13 @@ struct AlertStation {
     maps = std::make_unique<MapSystem>(station.state.windows, station.state.programFolder, station.state.maps);
   }
   ~AlertStation() {
+    if (alerts) AttachAlertMaps(*alerts, nullptr);
     while (!system.hosts.empty()) system.Remove(system.hosts.back().get());
   }
   void Install() {
-    alerts = InstallAlerts(station.state, station.context, *maps);
+    alerts = InstallAlerts(station.state, station.context);
+    station.state.loadCountyList();  // the start-up routine's step
+    AttachAlertMaps(*alerts, maps.get());
   }
   CountyRecord& county(std::string_view key) {
     return alerts->counties().counties.at(static_cast<std::size_t>(FindCounty(alerts->counties(), key)));

@@ -12,7 +12,7 @@ namespace {
 using testing::MapWindowTest;
 using testing::TranscriptCanvas;
 
-TEST_F(MapWindowTest, AlertedCountiesAreFilledBeneathTheMap) {
+TEST_F(MapWindowTest, AlertedCountiesAreFilledOverTheMapsPolygons) {
   CMapWindowSqr* window = OpenAlphaMap(10, 400, 339);
   ASSERT_NE(window, nullptr);
   const std::int32_t west = XFromLongitude(2), east = XFromLongitude(4);
@@ -30,11 +30,11 @@ TEST_F(MapWindowTest, AlertedCountiesAreFilledBeneathTheMap) {
   const std::vector<std::string> fills = canvas.With("polygon");
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills[0].substr(fills[0].size() - 7), "#ff8080") << "a warning's colour";
-  // The fill comes before the map's own vectors.
+  // The fill comes after the map's own vectors, so a filled land map cannot hide it.
   const std::vector<std::string>& log = canvas.log;
   const auto fill = std::find_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("polygon"); });
   const auto firstLine = std::find_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("line"); });
-  EXPECT_LT(fill - log.begin(), firstLine - log.begin());
+  EXPECT_GT(fill - log.begin(), firstLine - log.begin());
 
   Maps().alertAreas = nullptr;
   TranscriptCanvas plain;

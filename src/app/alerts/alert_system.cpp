@@ -221,15 +221,20 @@ void AlertSystem::RegisterCommands(MenuCommandTable& table) {
   table.Register(kCmdNewNtsMessage, {[this](const CommandInvocation&) { OpenRadiogramWindow(-1); }, {}, {}});
 }
 
-std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionContext& reception, MapSystem& maps) {
-  auto alerts = std::make_unique<AlertSystem>(state, reception, &maps);
+std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionContext& reception) {
+  auto alerts = std::make_unique<AlertSystem>(state, reception, nullptr);
   AlertSystem* a = alerts.get();
-  a->LoadCounties();
   reception.messageHandOffs = a;
+  state.loadCountyList = [a] { a->LoadCounties(); };
   state.expireWeatherAlerts = [a] { a->ExpireAlertsNow(); };
-  maps.alertAreas = [a] { return a->AlertAreas(); };
   a->RegisterCommands(state.commands);
   return alerts;
+}
+
+void AttachAlertMaps(AlertSystem& alerts, MapSystem* maps) {
+  if (MapSystem* old = alerts.maps()) old->alertAreas = nullptr;
+  alerts.SetMaps(maps);
+  if (maps != nullptr) maps->alertAreas = [&alerts] { return alerts.AlertAreas(); };
 }
 
 }  // namespace korvane

@@ -46,6 +46,7 @@ class AlertSystem final : public MessageHandOffs, public WeatherAlertEffects, pu
   ReceptionContext& reception() { return reception_; }
   ApplicationState& state() { return state_; }
   MapSystem* maps() const { return maps_; }
+  void SetMaps(MapSystem* maps) { maps_ = maps; }
 
   // MessageHandOffs.
   void ReceiveRadiogramLine(std::string_view source, std::string_view addressee, std::string_view text,
@@ -100,9 +101,12 @@ class AlertSystem final : public MessageHandOffs, public WeatherAlertEffects, pu
   std::set<std::string> unreadable_;         // outlines that could not be read
 };
 
-// Installs the alerts in the running program: the hand-offs of the line
-// intake, the expiry pass of the tick, the alert layer of the map windows
-// and the menu commands.
-std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionContext& reception, MapSystem& maps);
+// Installs the alerts in the running program before it starts: the
+// hand-offs of the line intake (so a "Startup.log" replay reaches them),
+// the county list of the start-up routine, the expiry pass of the tick and
+// the menu commands.
+std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionContext& reception);
+// Once the map windows exist: the alert layer they fill and the county maps.
+void AttachAlertMaps(AlertSystem& alerts, MapSystem* maps);
 
 }  // namespace korvane

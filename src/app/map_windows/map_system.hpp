@@ -81,7 +81,7 @@ class MapSystem : public MapReadEffects {
   // Opens the station information window of a station (Return or a double
   // click on a station); may be empty.
   std::function<void(int)> openStationInfo;
-  // The weather-alert counties every map window fills beneath its map; may be empty.
+  // The weather-alert counties every map window fills over its map's polygons; may be empty.
   std::function<std::vector<AlertAreaLayer>()> alertAreas;
   // Program-wide switches.
   bool autoRefresh = false;
