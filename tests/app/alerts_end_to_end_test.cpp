@@ -4,6 +4,7 @@
 // a radiogram goes across line by line as each line is acknowledged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/alerts/alert_system.hpp"
@@ -127,6 +128,17 @@ TEST_F(AlertsEndToEnd, AWarningSentForTwoCountiesIsFilledOnTheOtherStationsMaps)
   const std::vector<std::string> lines = fakes::Deliver(a_->station, b_->station);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with(":NWS-WARN :171600,TORNADO,NY_KINGS,NY_QUEENS,")) << lines[0];
+
+  // The SkyWarn station's alert pass is on and repeats it while it lasts.
+  a_->station.onAir->SettingsChanged();
+  EXPECT_EQ(a_->station.onAir->settings().weatherServiceMessaging, Switch::On);
+  b_->station.onAir->SettingsChanged();
+  EXPECT_EQ(b_->station.onAir->settings().weatherServiceMessaging, Switch::Off);
+  clock_.Advance(23 * 60);
+  a_->station.onAir->MinuteStep(0);
+  const std::vector<std::string> repeated = fakes::Deliver(a_->station, b_->station);
+  EXPECT_TRUE(std::any_of(repeated.begin(), repeated.end(),
+                          [](const std::string& line) { return line.starts_with(":NWS-WARN :171600,TORNADO,"); }));
 
   const CountyRecord& kings = b_->county("NY_KINGS");
   EXPECT_TRUE(kings.active);
