@@ -11,6 +11,8 @@
 #include "app/alerts/county_list_window.hpp"
 #include "app/alerts/radiogram_list_window.hpp"
 #include "app/alerts/radiogram_window_model.hpp"
+#include "app/map_windows/map_county_window.hpp"
+#include "app/map_windows/map_window.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "core/alerts/weather_alert.hpp"
 #include "maps/map_file.hpp"
@@ -228,6 +230,68 @@ TEST_F(AlertsEndToEnd, TheRadiogramWindowRefusesMoreThanTenTextLines) {
   composer.SetField(RadiogramField::Text, "SHORT");
   EXPECT_EQ(composer.Send(), RadiogramAction::Refused);
   EXPECT_EQ(composer.refusal(), kRadiogramNeedsAddressee);
+}
+
+TEST_F(AlertsEndToEnd, TheCountiesWindowsButtonsFollowTheMessagingSwitch) {
+  // The SkyWarn station gets the five sending buttons and the caution strip.
+  a_->alerts->OpenCountiesWindow();
+  auto* sending = dynamic_cast<CCountyListWindow*>(
+      a_->station.state.windows.registry.FindWindow(kKindList, kSubRegionList, {}, BringToFront::No));
+  ASSERT_NE(sending, nullptr);
+  EXPECT_TRUE(sending->sendingButtons());
+  ASSERT_EQ(sending->buttonBar().count(), 5);
+  EXPECT_EQ(sending->buttonBar().buttons()[3].helpText, "Warning");
+  testing::TranscriptCanvas canvas;
+  sending->DoUpdate(canvas, sending->portRect());
+  EXPECT_FALSE(canvas.With("text 'CAUTION: These buttons send out LIVE NWS alarms'").empty());
+
+  int asked = 0;
+  a_->alerts->askAlertExpiry = [&](const DateTimeRecord&) {
+    ++asked;
+    return std::optional<AlertExpiryChoice>();  // Cancel
+  };
+  sending->ButtonPressed(-1, 3);
+  EXPECT_EQ(asked, 0) << "no line selected: the button does nothing";
+  sending->list().lines().line(2).selected = true;
+  sending->ButtonPressed(-1, 3);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(a_->station.ports.writes.empty()) << "Cancel ends everything";
+  sending->ButtonPressed(-1, 0);  // "Deactivate" asks nothing and sends at once
+  EXPECT_EQ(asked, 1);
+  const std::vector<std::string> sent = fakes::Deliver(a_->station, b_->station);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].starts_with(":NWS-CANCL:NY_QUEENS,")) << sent[0];
+  EXPECT_EQ(b_->county("NY_QUEENS").expiryText, "Canceled");
+
+  // Without the switch, one "Clear All Alarms" clears the selected counties here only.
+  b_->alerts->HandleWeatherAlert("K1KVN", "NWS-WARN", "171600,TORNADO,NY_KINGS", '2', FromPort::TncPort);
+  ASSERT_TRUE(b_->county("NY_KINGS").active);
+  b_->alerts->OpenCountiesWindow();
+  auto* clearing = dynamic_cast<CCountyListWindow*>(
+      b_->station.state.windows.registry.FindWindow(kKindList, kSubRegionList, {}, BringToFront::No));
+  ASSERT_NE(clearing, nullptr);
+  ASSERT_EQ(clearing->buttonBar().count(), 1);
+  EXPECT_EQ(clearing->buttonBar().buttons()[0].helpText, "Clear All Alarms");
+  clearing->list().lines().line(1).selected = true;
+  clearing->ButtonPressed(-1, 0);
+  EXPECT_FALSE(b_->county("NY_KINGS").active);
+  EXPECT_EQ(b_->county("NY_KINGS").alertType, alert_type::kNone);
+  EXPECT_TRUE(b_->station.ports.writes.empty()) << "nothing is sent";
+}
+
+TEST_F(AlertsEndToEnd, OpeningACountyLineShowsItsCountyMap) {
+  b_->alerts->HandleWeatherAlert("K1KVN", "NWS-WARN", "171600,TORNADO,NY_KINGS", '2', FromPort::TncPort);
+  b_->alerts->OpenCountyMap(1);
+  auto* county = dynamic_cast<CCountyMapWindow*>(
+      b_->station.state.windows.registry.FindWindow(kKindMap, kMapSubKindCounty, {}, BringToFront::No));
+  ASSERT_NE(county, nullptr);
+  EXPECT_EQ(county->record().name, "NY_KINGS");
+  EXPECT_EQ(county->record().alertType, alert_type::kWarning);
+  EXPECT_EQ(county->record().expires, "17/16:00");
+  EXPECT_TRUE(b_->county("NY_KINGS").bounds.known());
+  const int beeps = b_->system.beeps;
+  b_->alerts->OpenCountyMap(99);
+  EXPECT_EQ(b_->system.beeps, beeps + 1);
 }
 
 TEST(CountyListWindow, SortingSortsTheCountyListItself) {

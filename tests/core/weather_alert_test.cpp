@@ -197,6 +197,9 @@ TEST(WeatherAlerts, TextsAreCutToTheirFields) {
   EXPECT_EQ(list.counties[0].eventText.str(), std::string(31, 'E')) << "tokens hold 32 and the event text 31";
   EXPECT_EQ(list.counties[0].sender, "KB1ABCDEFGH");
   EXPECT_TRUE(list.counties[0].active);
+  ApplyWeatherAlert(list, "KB1ABC", "NWS-CANCL", std::string(40, '7') + ",NY_KINGS", DateToSeconds(today), today);
+  EXPECT_EQ(list.counties[0].expiryText.str(), std::string(31, '7')) << "a cancellation's time text is cut to 31";
+  EXPECT_EQ(FindCounty(list, "NY_KINGSXYZ"), -1);
 }
 
 TEST(WeatherAlerts, ExpireAlertsClearsThoseWithinAMinute) {
