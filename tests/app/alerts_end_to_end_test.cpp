@@ -289,6 +289,13 @@ TEST_F(AlertsEndToEnd, OpeningACountyLineShowsItsCountyMap) {
   EXPECT_EQ(county->record().alertType, alert_type::kWarning);
   EXPECT_EQ(county->record().expires, "17/16:00");
   EXPECT_TRUE(b_->county("NY_KINGS").bounds.known());
+  // A double click on the map off the stations finds the county under the point.
+  b_->system.Remove(b_->system.hosts.back().get());
+  ASSERT_EQ(b_->station.state.windows.registry.FindWindow(kKindMap, kMapSubKindCounty, {}, BringToFront::No), nullptr);
+  ASSERT_TRUE(b_->maps->openCountyAt);
+  b_->maps->openCountyAt({XFromLongitude(-73.95), YFromLatitude(40.65)});
+  EXPECT_NE(b_->station.state.windows.registry.FindWindow(kKindMap, kMapSubKindCounty, {}, BringToFront::No), nullptr)
+      << "Brooklyn is in Kings County";
   const int beeps = b_->system.beeps;
   b_->alerts->OpenCountyMap(99);
   EXPECT_EQ(b_->system.beeps, beeps + 1);

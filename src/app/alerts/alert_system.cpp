@@ -232,9 +232,17 @@ std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionCon
 }
 
 void AttachAlertMaps(AlertSystem& alerts, MapSystem* maps) {
-  if (MapSystem* old = alerts.maps()) old->alertAreas = nullptr;
+  if (MapSystem* old = alerts.maps()) {
+    old->alertAreas = nullptr;
+    old->openCountyAt = nullptr;
+  }
   alerts.SetMaps(maps);
-  if (maps != nullptr) maps->alertAreas = [&alerts] { return alerts.AlertAreas(); };
+  if (maps == nullptr) return;
+  maps->alertAreas = [&alerts] { return alerts.AlertAreas(); };
+  maps->openCountyAt = [&alerts](InternalPoint point) {
+    const int county = FindCountyAt(alerts.counties(), point.x, point.y);
+    if (county >= 0) alerts.OpenCountyMap(county);
+  };
 }
 
 }  // namespace korvane

@@ -83,6 +83,9 @@ class MapSystem : public MapReadEffects {
   std::function<void(int)> openStationInfo;
   // The weather-alert counties every map window fills over its map's polygons; may be empty.
   std::function<std::vector<AlertAreaLayer>()> alertAreas;
+  // A double click off the stations: the county map of the alert county
+  // under the point, when there is one; may be empty.
+  std::function<void(InternalPoint)> openCountyAt;
   // Program-wide switches.
   bool autoRefresh = false;
   bool deadReckoning = false;

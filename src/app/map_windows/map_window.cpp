@@ -419,7 +419,10 @@ void CMapWindow::DoContentClick(Point p) {
   StationTable* stations = system_.stations();
   if (stations == nullptr) return;
   const int hit = FindStationAt(*stations, view_, p, selectedStation_);
-  if (hit < 0) return;
+  if (hit < 0) {
+    if (environment_.modifiers.doubleClick && system_.openCountyAt) system_.openCountyAt(system_.selectedPoint);
+    return;
+  }
   SelectStation(hit);
   if (environment_.modifiers.doubleClick && system_.openStationInfo) system_.openStationInfo(hit);
 }
