@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/alerts/alert_system.hpp"
 #include "app/application_state.hpp"
 #include "app/command_line.hpp"
 #include "app/shipped_data_location.hpp"
@@ -24,6 +25,7 @@
 #include "app/direction_finding/direction_finding_wiring.hpp"
 #include "app/map_windows/map_system.hpp"
 #include "app/map_windows/map_wiring.hpp"
+#include "qt/alerts/alert_dialogs.hpp"
 #include "qt/shell_qt_wiring.hpp"
 #include "tx/send_line.hpp"
 
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
   korvane::MainFrame frame(state, &shell);
   frame.ShowMaximisedFrame();
 
+  std::unique_ptr<korvane::AlertSystem> alerts = korvane::InstallAlerts(state, shell.startup().receptionContext());
+  korvane::InstallAlertDialogs(*alerts, &frame);
   shell.Start(frame);
   korvane::QtShellWiring wiring(state, shell, frame);
   std::unique_ptr<korvane::MapSystem> maps = korvane::InstallMapWindows(state, shell.openers());
@@ -70,6 +74,7 @@ int main(int argc, char* argv[]) {
   };
   wiring.AttachMaps(maps.get());
   korvane::InstallDirectionFinding(state, shell, *maps);
+  korvane::AttachAlertMaps(*alerts, maps.get());
   if (shell.ShouldShowAboutBox()) frame.ShowAboutBox();
   if (shell.ShouldAskForStation()) {
     // First start: the station's call sign and position, after the About box.
@@ -92,6 +97,10 @@ int main(int argc, char* argv[]) {
   frame.DestroyWindows();
   korvane::RemoveDirectionFinding(state, *maps);
   wiring.AttachMaps(nullptr);
+  korvane::AttachAlertMaps(*alerts, nullptr);
+  shell.startup().receptionContext().messageHandOffs = nullptr;
+  state.loadCountyList = nullptr;
+  state.expireWeatherAlerts = nullptr;
   state.drawStationOnMaps = nullptr;
   state.deadReckoningMinute = nullptr;
   state.openMapAt = nullptr;

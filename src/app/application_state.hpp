@@ -93,6 +93,10 @@ struct ApplicationState {
   // minute's dead-reckoning step.
   std::function<void(int stationIndex)> drawStationOnMaps;
   std::function<void()> deadReckoningMinute;
+  // Set by the weather-service alerts: the county list at start-up and the
+  // expiry pass every 15 minutes.
+  std::function<void()> loadCountyList;
+  std::function<void()> expireWeatherAlerts;
   // Redraws every map window at once (else each is invalidated).
   std::function<void()> redrawAllMaps;
   // Draws on the front map window; false (nothing drawn) without one.

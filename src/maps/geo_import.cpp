@@ -81,6 +81,15 @@ std::string FeatureName(const json& properties) {
   return {};
 }
 
+// A feature's "id" member as text (a string or an integer), "" without one.
+std::string FeatureId(const json& feature) {
+  const auto it = feature.find("id");
+  if (it == feature.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<long long>());
+  return {};
+}
+
 void ReadGeoJsonGeometry(const json& g, int feature, GeoLayer& layer) {
   SkipReport report(layer, FeatureWhere(feature));
   if (!g.is_object()) {
@@ -121,7 +130,7 @@ void ReadGeoJsonFeature(const json& f, GeoLayer& layer) {
     return;
   }
   const auto properties = f.find("properties");
-  layer.features.push_back({FeatureName(properties != f.end() ? *properties : json())});
+  layer.features.push_back({FeatureName(properties != f.end() ? *properties : json()), FeatureId(f)});
   if (f.contains("geometry")) ReadGeoJsonGeometry(f["geometry"], feature, layer);
 }
 
@@ -238,7 +247,8 @@ void ReadTopoGeometry(const Topology& topo, const json& g, int feature, GeoLayer
     for (const json& sub : g["geometries"]) {
       const int f = static_cast<int>(layer.features.size());
       const auto properties = sub.is_object() ? sub.find("properties") : sub.end();
-      layer.features.push_back({FeatureName(sub.is_object() && properties != sub.end() ? *properties : json())});
+      layer.features.push_back(
+          {FeatureName(sub.is_object() && properties != sub.end() ? *properties : json()), sub.is_object() ? FeatureId(sub) : std::string()});
       ReadTopoGeometry(topo, sub, f, layer);
     }
   }

@@ -29,6 +29,7 @@ struct GeoPolygon {
 
 struct GeoFeatureName {
   std::string name;
+  std::string id;  // the feature's "id" (a code such as a FIPS number), "" without one
 };
 
 struct GeoLayer {

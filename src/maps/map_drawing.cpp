@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "maps/map_overlay_drawing.hpp"
 #include "maps/map_palette.hpp"
 #include "maps/symbol_icons.hpp"
 
@@ -249,6 +250,13 @@ void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapD
   canvas.EraseRect(view.content());
   if (global.vectors != nullptr) DrawVectors(canvas, view, *global.vectors, options);
   DrawVectors(canvas, view, map.points, options);
+  // The alerted counties go over the map's own polygons: the shipped maps
+  // fill their land, which would hide a county filled beneath it.
+  if (global.alertAreas != nullptr) {
+    for (const AlertAreaLayer& area : *global.alertAreas) {
+      if (area.points != nullptr) DrawAlertArea(canvas, view, *area.points, area.alertType);
+    }
+  }
   canvas.TextSize(kDefaultMapFontSize);
   canvas.ForeColour(WindowTextColour(options));
   canvas.TextSize(options.labelFontSize < 5 ? kDefaultMapFontSize : options.labelFontSize);

@@ -45,14 +45,23 @@ void DrawLabels(Canvas& canvas, const MapView& view, const std::vector<MapLabel>
 void DrawLabel(Canvas& canvas, const MapView& view, const MapLabel& label, int layerColour, int lineHeight,
                const MapDrawOptions& options);
 
-// The program-wide layers every map draws over its own (the global label files).
+// One weather-alert county outline and its alert type, filled over the
+// map's own polygons and under the labels.
+struct AlertAreaLayer {
+  const std::vector<MapPoint>* points = nullptr;
+  int alertType = 0;
+};
+
+// The program-wide layers every map draws over its own (the global label
+// files, the alerted counties).
 struct GlobalMapLayers {
   const std::vector<MapPoint>* vectors = nullptr;
   const std::vector<MapLabel>* labels = nullptr;
+  const std::vector<AlertAreaLayer>* alertAreas = nullptr;
 };
 
-// CMapWindowSqr::DrawMap without the weather-alert layer: erase the
-// content, the global vectors, the map's points, its labels, then the
+// CMapWindowSqr::DrawMap: erase the content, the global vectors, the
+// map's points, the weather-alert counties, the map's labels, then the
 // global labels in the global label colour.
 void DrawMapLayers(Canvas& canvas, MapView& view, const MapData& map, const MapDrawOptions& options,
                    const GlobalMapLayers& global = {});

@@ -92,6 +92,8 @@ class MapSystem : public MapReadEffects {
   // Draws on the front map window (the active one, else the topmost map
   // window); false without any map window.
   bool DrawOnFrontMap(const std::function<void(Canvas&, const MapView&)>& draw);
+  // The weather-alert counties every map window fills over its map's polygons; may be empty.
+  std::function<std::vector<AlertAreaLayer>()> alertAreas;
   // Program-wide switches.
   bool autoRefresh = false;
   // Whether values are shown in metric units (the settings'); may be empty.

@@ -541,6 +541,11 @@ void CMapWindowSqr::DrawMap(Canvas& canvas) {
     global.labels = &layers->labels;
     if (layers->vectors) global.vectors = &*layers->vectors;
   }
+  std::vector<AlertAreaLayer> alertAreas;
+  if (system_.alertAreas) {
+    alertAreas = system_.alertAreas();
+    global.alertAreas = &alertAreas;
+  }
   DrawMapLayers(canvas, view_, data_, mapOptions_, global);
 }
 

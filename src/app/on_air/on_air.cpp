@@ -63,7 +63,8 @@ void OnAir::StartUp() {
 }
 
 void OnAir::SettingsChanged() {
-  settings_ = TransmitSettingsFromRecord(state_.settings, settings_.weatherServiceMessaging);
+  // The weather-service messaging switch is the one "SkyWarn.txt" set for reception.
+  settings_ = TransmitSettingsFromRecord(state_.settings, state_.reception.settings.messaging.weatherServiceMessaging);
   // The settings record has no room for the two leave-KISS-on-close
   // switches: they live in Korvane.ini.
   settings_.leaveKissOnCloseHf = IniSwitch(state_.korvaneIni.contents(), kLeaveKissOnCloseHfKey);

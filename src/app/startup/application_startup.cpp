@@ -174,6 +174,10 @@ void ApplicationStartup::FinishStartup() {
   state_.tick.now = SecondsToDate(state_.tick.clockSeconds);
 }
 
+void ApplicationStartup::LoadCountyList() {
+  if (state_.loadCountyList) state_.loadCountyList();
+}
+
 void ApplicationStartup::ReplayStartupLog() { korvane::ReplayStartupLog(state_.programFolder, targets_); }
 
 }  // namespace korvane

@@ -39,7 +39,7 @@ class ApplicationStartup final : public StartupWork {
   void OpenAutomaticLogs() override;
   void LoadHistories() override;
   void LoadGlobalLabels() override;
-  void LoadCountyList() override {}    // no county list yet
+  void LoadCountyList() override;
   void FinishStartup() override;
   void ReplayStartupLog() override;
 

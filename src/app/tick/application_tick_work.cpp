@@ -30,6 +30,10 @@ constexpr FourCharCode kListsAfterTimeOut[] = {
 };
 }  // namespace
 
+void ApplicationTickWork::ExpireWeatherAlerts() {
+  if (state_.expireWeatherAlerts) state_.expireWeatherAlerts();
+}
+
 void ApplicationTickWork::StartStatisticsDaySlot() {
   LoggingHistories h = Histories(state_);
   LoggingDayEvent(h, state_.tick.now, StationsInUse(state_.reception.stations));

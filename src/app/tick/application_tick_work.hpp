@@ -29,7 +29,7 @@ class ApplicationTickWork final : public TickWork {
   bool weatherPortOpen() const override;
   void SendWeatherMaxRequest() override;
   void RunTransmitSchedule(const DateTimeRecord& now) override;
-  void ExpireWeatherAlerts() override {}  // no weather-service alerts yet
+  void ExpireWeatherAlerts() override;
   void StartStatisticsFiveMinuteSlot() override;
   void RecordFiveMinuteWeather() override;
   void SwitchHspPortsToTncs() override;
