@@ -36,37 +36,38 @@ void NoticeLists(ReceptionEffects& effects, const FourCharCode (&kinds)[N]) {
 
 }  // namespace
 
-StationTable::StationTable(std::size_t capacity)
-    : records_(capacity < 1 ? 1 : capacity), index_(capacity < 1 ? 1 : capacity) {}
+StationTable::StationTable(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
 
 int StationTable::Lookup(std::string_view callsign) const {
   return index_.Find(callsign);
 }
 
 int StationTable::Claim(std::string_view callsign) {
-  if (used_ >= records_.size()) return kStationTableFull;
+  if (used_ >= capacity_) return kStationTableFull;
+  if (used_ == blocks_.size() * kStationBlockRecords) blocks_.push_back(std::make_unique<Block>());
   const int index = static_cast<int>(used_);
-  records_[used_].callsign = callsign;
-  index_.Insert(records_[used_].callsign.view(), index);
+  Station& station = At(used_);
+  station.callsign = callsign;
+  index_.Insert(station.callsign.view(), index);
   ++used_;
   return index;
 }
 
 void StationTable::ClearAll() {
-  for (std::size_t i = 0; i < used_; ++i) records_[i] = Station{};
+  blocks_.clear();
   used_ = 0;
   index_.Clear();
 }
 
 std::size_t StationTable::TrackBytes() const {
   std::size_t bytes = 0;
-  for (std::size_t i = 0; i < used_; ++i) bytes += records_[i].buffers.track.capacity() * sizeof(TrackPoint);
+  for (const Station& s : *this) bytes += s.buffers.track.capacity() * sizeof(TrackPoint);
   return bytes;
 }
 
 std::size_t StationTable::BufferBytes() const {
   std::size_t bytes = 0;
-  for (std::size_t i = 0; i < used_; ++i) bytes += records_[i].buffers.bytes();
+  for (const Station& s : *this) bytes += s.buffers.bytes();
   return bytes;
 }
 
@@ -286,7 +287,7 @@ void TimeOutStations(ReceptionContext& context) {
 
 void ClearHourCount(StationTable& table, int hour) {
   if (hour < 0 || hour >= static_cast<int>(kHoursPerDay)) return;
-  for (std::size_t i = 0; i < table.capacity(); ++i) {
+  for (std::size_t i = 0; i < table.usedCount(); ++i) {
     table[static_cast<int>(i)].hourlyCounts[static_cast<std::size_t>(hour)] = 0;
   }
 }
