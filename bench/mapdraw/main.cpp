@@ -106,6 +106,19 @@ void BM_WorldMapAnd10000Stations(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldMapAnd10000Stations)->Unit(benchmark::kMillisecond);
 
+// The same frame at the sizes of a wide feed: 1 000 to 200 000 stations.
+void BM_WorldMapAndStations(benchmark::State& state) {
+  MapInfo info;
+  const MapData map = LoadMap(std::string(KORVANE_SOURCE_DIR) + "/data/Maps/0World.map", info);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  MapView view = WorldView(info);
+  const auto count = static_cast<int>(state.range(0));
+  StationTable stations(static_cast<std::size_t>(count) + 16);
+  FillStations(stations, count);
+  for (auto _ : state) DrawFrame(image, view, map, &stations);
+}
+BENCHMARK(BM_WorldMapAndStations)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 // The first `lines` lines of the shared capture through the real intake.
 void Replay(ReceptionState& state, int lines) {
   std::ifstream in(std::string(KORVANE_SHARED_DATA) + "/aprs/aprs-is-2012.log", std::ios::binary);
