@@ -78,8 +78,9 @@ void FillStations(StationTable& table, int count) {
   }
 }
 
-void DrawFrame(QImage& image, MapView& view, const MapData& map, StationTable* stations) {
-  QtCanvas canvas(image);
+void DrawFrame(QImage& image, MapView& view, const MapData& map, StationTable* stations,
+               StampCache* stamps = nullptr) {
+  QtCanvas canvas(image, stamps);
   canvas.ClipRect(view.content());
   DrawMapLayers(canvas, view, map, MapDrawOptions{});
   canvas.ClipNone();
@@ -115,7 +116,8 @@ void BM_WorldMapAndStations(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   StationTable stations(static_cast<std::size_t>(count) + 16);
   FillStations(stations, count);
-  for (auto _ : state) DrawFrame(image, view, map, &stations);
+  StampCache stamps;  // as the map window's widget keeps it
+  for (auto _ : state) DrawFrame(image, view, map, &stations, &stamps);
 }
 BENCHMARK(BM_WorldMapAndStations)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
