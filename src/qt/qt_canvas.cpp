@@ -27,6 +27,13 @@ QtCanvas::QtCanvas(QPaintDevice& device, StampCache* stamps) : painter_(&device)
 }
 
 void QtCanvas::ApplyPen() {
+  // A map sets the same colour and width for station after station: the
+  // painter's pen is rebuilt only when one of them changed.
+  if (penApplied_ && appliedColour_ == foreColour_ && appliedWidth_ == penWidth_ && appliedMode_ == mode_) return;
+  penApplied_ = true;
+  appliedColour_ = foreColour_;
+  appliedWidth_ = penWidth_;
+  appliedMode_ = mode_;
   QPen pen(ToQColor(mode_ == PenMode::Invert ? kBrushWhite : foreColour_));
   pen.setWidth(penWidth_);
   pen.setCapStyle(Qt::FlatCap);

@@ -62,6 +62,11 @@ class QtCanvas final : public Canvas {
   PenMode mode_ = PenMode::Copy;
   QFont font_;
   StampCache* stamps_ = nullptr;
+  // The pen last given to the painter.
+  bool penApplied_ = false;
+  Rgb appliedColour_;
+  int appliedWidth_ = 1;
+  PenMode appliedMode_ = PenMode::Copy;
 };
 
 }  // namespace korvane
