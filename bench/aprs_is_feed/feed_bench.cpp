@@ -5,11 +5,13 @@
 // byte sent to the last line through the intake, and the one-second tick:
 // how many ran and the largest gap between two of them.
 //
-//   bench_aprs_is_feed [--repeat R] [--senders N] [CORPUS]
+//   bench_aprs_is_feed [--repeat R] [--senders N] [--screenshot PNG] [CORPUS]
 //
 // --senders N renames the senders of each repeat so that the stream holds
 // about N distinct stations (a wide feed's day), with the station table at
-// the feed capacity; the peak resident size is reported at the end.
+// the feed capacity; the peak resident size is reported at the end. After
+// the stream the first map window is zoomed in and out (each timed, with its
+// redraw), and --screenshot saves the main frame as a PNG.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,6 +31,8 @@
 #include <unordered_map>
 
 #include "app/application_state.hpp"
+#include "app/map_windows/map_window.hpp"
+#include "ui/window_kinds.hpp"
 #include "app/menu/command_ids.hpp"
 #include "app/settings/own_position.hpp"
 #include "app/startup/application_shell.hpp"
@@ -106,10 +110,13 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int repeat = 5;
   std::size_t senders = 0;
+  std::string screenshot;
   std::string corpus = std::string(KORVANE_SHARED_DATA) + "/aprs/aprs-is-2012.log";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
       repeat = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+      screenshot = argv[++i];
     } else if (std::strcmp(argv[i], "--senders") == 0 && i + 1 < argc) {
       senders = static_cast<std::size_t>(std::max(1, std::atoi(argv[++i])));
     } else {
@@ -201,6 +208,30 @@ int main(int argc, char** argv) {
                   static_cast<double>(feed.client().packetLines()) / seconds, state.reception.stations.usedCount(),
                   state.reception.stations.capacity());
       std::printf("one-second ticks meanwhile: %d, largest gap %.3f s\n", ticks, largestGap);
+      CMapWindow* map = nullptr;
+      for (CWindow* w : state.windows.registry.windows()) {
+        if (map == nullptr && w != nullptr && w->kind() == kKindMap) map = dynamic_cast<CMapWindow*>(w);
+      }
+      if (map != nullptr) {
+        for (const char* what : {"zoom in", "zoom out"}) {
+          const Steady::time_point zoomStart = Steady::now();
+          if (what[5] == 'i') {
+            map->ZoomIn(2);
+          } else {
+            map->ZoomOut(2);
+          }
+          state.windows.registry.RedrawPass();
+          QApplication::processEvents(QEventLoop::AllEvents, 50);
+          std::printf("%s with its redraw: %.1f ms\n", what,
+                      std::chrono::duration<double, std::milli>(Steady::now() - zoomStart).count());
+        }
+      } else {
+        std::printf("no map window open: no zoom timed\n");
+      }
+      if (!screenshot.empty()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 200);
+        std::printf("screenshot %s: %s\n", screenshot.c_str(), frame.grab().save(QString::fromStdString(screenshot)) ? "saved" : "NOT saved");
+      }
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
       std::printf("peak RSS %.1f MB (the stream's own text %.1f MB)\n", static_cast<double>(usage.ru_maxrss) / 1024.0,
