@@ -36,7 +36,11 @@ void NoticeLists(ReceptionEffects& effects, const FourCharCode (&kinds)[N]) {
 
 }  // namespace
 
-StationTable::StationTable(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
+// The first block is always there: code that falls back on record 0 (a
+// window whose station was cleared) finds a record even in an empty table.
+StationTable::StationTable(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {
+  blocks_.push_back(std::make_unique<Block>());
+}
 
 int StationTable::Lookup(std::string_view callsign) const {
   return index_.Find(callsign);
@@ -54,7 +58,8 @@ int StationTable::Claim(std::string_view callsign) {
 }
 
 void StationTable::ClearAll() {
-  blocks_.clear();
+  blocks_.resize(1);
+  for (Station& station : *blocks_.front()) station = Station{};
   used_ = 0;
   index_.Clear();
 }

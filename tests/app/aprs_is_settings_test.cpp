@@ -184,8 +184,8 @@ TEST(AprsIsStartupTest, AFeedSizedTableAndHistoryFromKorvaneIni) {
   startup.AllocateDataTables();
   EXPECT_EQ(state.reception.stations.capacity(), 1000000U);
   EXPECT_EQ(state.reception.history.size(), kLargestPacketHistoryBytes);
-  // No record is built before a station arrives.
-  EXPECT_EQ(state.reception.stations.RecordBytes(), 0U);
+  // Only the first block of records is built before stations arrive.
+  EXPECT_EQ(state.reception.stations.RecordBytes(), kStationBlockRecords * sizeof(Station));
 }
 
 }  // namespace

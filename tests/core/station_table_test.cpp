@@ -86,10 +86,10 @@ TEST(StationTable, WorksUnchangedAtSixtyFiveThousandStations) {
 
 TEST(StationTable, RecordsAreBuiltOnlyAsStationsArrive) {
   ReceptionRig rig(ReceptionCapacities{kLargestStationCapacity, kDefaultPacketHistoryBytes});
-  EXPECT_EQ(rig.state.stations.RecordBytes(), 0u);
+  const std::size_t oneBlock = kStationBlockRecords * sizeof(Station);
+  EXPECT_EQ(rig.state.stations.RecordBytes(), oneBlock) << "only the first block before any station";
   EXPECT_EQ(Add(rig, "FIRST"), 0);
-  const std::size_t oneBlock = rig.state.stations.RecordBytes();
-  EXPECT_EQ(oneBlock, kStationBlockRecords * sizeof(Station));
+  EXPECT_EQ(rig.state.stations.RecordBytes(), oneBlock);
   for (std::size_t i = 1; i < kStationBlockRecords; ++i) Add(rig, "S" + std::to_string(i), FromPort::Program);
   EXPECT_EQ(rig.state.stations.RecordBytes(), oneBlock);
   Add(rig, "NEXT-BLOCK");
@@ -119,7 +119,9 @@ TEST(StationTable, AMillionStationsEachFoundAtItsIndex) {
     EXPECT_EQ(table[i].callsign.view(), "S" + std::to_string(i));
   }
   table.ClearAll();
-  EXPECT_EQ(table.RecordBytes(), 0u);
+  EXPECT_EQ(table.RecordBytes(), kStationBlockRecords * sizeof(Station));
+  EXPECT_EQ(table[0].status, StationStatus::Free);
+  EXPECT_TRUE(table[0].callsign.view().empty());
   EXPECT_EQ(FindStation(table, "S70000"), -1);
   EXPECT_LT(table.IndexBytes(), 4096u) << "a cleared index gives its slots back";
 }

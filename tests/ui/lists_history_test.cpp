@@ -240,6 +240,17 @@ TEST_F(HistoryTest, NoticesReachTheOpenWindows) {
   EXPECT_EQ(FindHistoryList(services)->lines().lineCount(), 0);
 }
 
+TEST_F(HistoryTest, AStationWindowOfAClearedTableDrawsNoStation) {
+  Hear("K1AAA>APRS:>x");
+  Hear("K1BBB>APRS:>y");
+  StationInfoView view(1, "K1BBB", effects, services);
+  rig.state.stations.ClearAll();
+  rig.state.history.Clear();
+  view.Redraw();
+  EXPECT_EQ(view.lines().lineCount(), 0);
+  for (const auto& t : view.HeaderTexts(0, 0)) EXPECT_EQ(t.text.find("K1BBB"), std::string::npos) << t.text;
+}
+
 // Above 65 536 stations the history still names the right station: the
 // station window of a high index shows its own packets, not those of the
 // station whose index has the same low 16 bits.
