@@ -4,9 +4,17 @@
 // station table, the tracks and the packet history.
 //
 //   bench_intake [--capacity N] [--runs R] [--manual-clock] [CORPUS]
+//   bench_intake --feeds [--capacity N] [--runs R] [CORPUS]
 //
-// Without --capacity it measures 1024 and 65 536, each in its own child
-// process so that each peak resident size is its own.
+// Without --capacity it measures 1024, 65 536 and 262 144, each in its own
+// child process so that each peak resident size is its own.
+//
+// --feeds builds synthetic feeds from the corpus by renaming its senders:
+// the corpus is repeated to about 1.5 million lines and each (sender, pass)
+// is given one of 1 000, 10 000, 100 000 or 200 000 new callsigns, so the
+// feed holds that many distinct senders. Each size runs in its own child at
+// the capacity given (262 144 by default); it reports lines per second,
+// peak RSS beyond the feed's own text, stations and dropped lines.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/line_intake.hpp"
@@ -34,8 +43,9 @@ using namespace korvane;
 enum class ClockKind { System, Manual };
 
 struct Options {
-  std::vector<std::size_t> capacities{kDefaultStationCapacity, 65536};
+  std::vector<std::size_t> capacities{kDefaultStationCapacity, 65536, kFeedStationCapacity};
   int runs = 5;
+  bool feeds = false;
   ClockKind clock = ClockKind::System;
   std::string corpus = std::string(KORVANE_SHARED_DATA) + "/aprs/aprs-is-2012.log";
 };
@@ -99,6 +109,96 @@ int RunOne(const Options& options, std::size_t capacity, const std::vector<std::
   return 0;
 }
 
+constexpr std::size_t kFeedLines = 1'500'000;
+constexpr std::size_t kFeedSenders[] = {1000, 10000, 100000, 200000};
+
+// A callsign for sender number n: "F" and base 36 digits.
+std::string SyntheticCall(std::size_t n) {
+  std::string digits;
+  do {
+    const auto d = static_cast<char>(n % 36);
+    digits += d < 10 ? static_cast<char>('0' + d) : static_cast<char>('A' + d - 10);
+    n /= 36;
+  } while (n > 0);
+  return "F" + std::string(digits.rbegin(), digits.rend());
+}
+
+std::vector<std::string> SyntheticFeed(const std::vector<std::string_view>& lines, std::size_t senders) {
+  std::vector<std::string> feed;
+  feed.reserve(kFeedLines);
+  std::vector<std::string_view> order;  // senders of the corpus in order of first appearance
+  std::vector<std::size_t> ordinals;    // per line: the ordinal of its sender
+  {
+    std::unordered_map<std::string_view, std::size_t> ordinal;
+    for (std::string_view line : lines) {
+      const std::string_view sender = line.substr(0, line.find('>'));
+      const auto it = ordinal.try_emplace(sender, ordinal.size()).first;
+      ordinals.push_back(it->second);
+    }
+    order.resize(ordinal.size());
+  }
+  const std::size_t distinct = order.size();
+  for (std::size_t pass = 0; feed.size() < kFeedLines; ++pass) {
+    for (std::size_t i = 0; i < lines.size() && feed.size() < kFeedLines; ++i) {
+      const std::string_view line = lines[i];
+      const std::size_t gt = line.find('>');
+      if (gt == std::string_view::npos) {
+        feed.emplace_back(line);
+        continue;
+      }
+      const std::size_t n = (ordinals[i] + pass * distinct) % senders;
+      feed.push_back(SyntheticCall(n) + std::string(line.substr(gt)));
+    }
+  }
+  return feed;
+}
+
+int RunFeed(const Options& options, std::size_t capacity, std::size_t senders,
+            const std::vector<std::string_view>& corpus) {
+  const std::vector<std::string> feed = SyntheticFeed(corpus, senders);
+  std::size_t feedBytes = 0;
+  for (const std::string& line : feed) feedBytes += line.capacity() + sizeof(std::string);
+  const std::uint64_t before = PeakResidentBytes();
+  ManualClock clock(3'900'000'000u);
+  NullReceptionEffects effects;
+  std::vector<double> seconds;
+  std::unique_ptr<ReceptionState> state;
+  for (int run = 0; run < options.runs; ++run) {
+    state.reset();
+    state = std::make_unique<ReceptionState>(ReceptionCapacities{capacity, kDefaultPacketHistoryBytes});
+    ReceptionContext context{*state, effects, clock, nullptr, nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& line : feed) ProcessMonitoredLine(context, line, FromPort::TncPort, 'T');
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(seconds.begin(), seconds.end());
+  const double n = static_cast<double>(feed.size());
+  const std::uint64_t peak = PeakResidentBytes();
+  std::printf("feed of %zu senders, %zu lines, capacity %zu: %.0f lines/s (best of %d); %zu stations; "
+              "%llu dropped (table full); peak RSS %.1f MB, %.1f MB beyond the feed's text (%.1f MB before the "
+              "intake); records %.1f MB, buffers %.1f MB\n",
+              senders, feed.size(), capacity, n / seconds.front(), options.runs, state->stations.usedCount(),
+              static_cast<unsigned long long>(state->counters.tableFull), Megabytes(peak),
+              Megabytes(peak - std::min<std::uint64_t>(peak, feedBytes)), Megabytes(before),
+              Megabytes(state->stations.RecordBytes() + state->stations.IndexBytes()),
+              Megabytes(state->stations.BufferBytes()));
+  std::fflush(stdout);
+  return 0;
+}
+
+template <typename Run>
+int InChildren(std::size_t count, const Run& run) {
+  int status = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) _exit(run(i));
+    int childStatus = 0;
+    if (child < 0 || waitpid(child, &childStatus, 0) < 0 || childStatus != 0) status = 1;
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,12 +209,14 @@ int main(int argc, char** argv) {
       options.capacities = {static_cast<std::size_t>(std::strtoul(argv[++i], nullptr, 10))};
     } else if (arg == "--runs" && i + 1 < argc) {
       options.runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--feeds") {
+      options.feeds = true;
     } else if (arg == "--manual-clock") {
       options.clock = ClockKind::Manual;
     } else if (!arg.starts_with("--")) {
       options.corpus = std::string(arg);
     } else {
-      std::fprintf(stderr, "usage: bench_intake [--capacity N] [--runs R] [--manual-clock] [CORPUS]\n");
+      std::fprintf(stderr, "usage: bench_intake [--feeds] [--capacity N] [--runs R] [--manual-clock] [CORPUS]\n");
       return 2;
     }
   }
@@ -133,14 +235,13 @@ int main(int argc, char** argv) {
     start = end + 1;
   }
 
-  if (options.capacities.size() == 1) return RunOne(options, options.capacities[0], lines, bytes.size());
-  int status = 0;
-  for (std::size_t capacity : options.capacities) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) _exit(RunOne(options, capacity, lines, bytes.size()));
-    int childStatus = 0;
-    if (child < 0 || waitpid(child, &childStatus, 0) < 0 || childStatus != 0) status = 1;
+  if (options.feeds) {
+    const std::size_t capacity = options.capacities.size() == 1 ? options.capacities[0] : kFeedStationCapacity;
+    return InChildren(std::size(kFeedSenders),
+                      [&](std::size_t i) { return RunFeed(options, capacity, kFeedSenders[i], lines); });
   }
-  return status;
+  if (options.capacities.size() == 1) return RunOne(options, options.capacities[0], lines, bytes.size());
+  return InChildren(options.capacities.size(), [&](std::size_t i) {
+    return RunOne(options, options.capacities[i], lines, bytes.size());
+  });
 }

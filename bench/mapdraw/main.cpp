@@ -78,8 +78,9 @@ void FillStations(StationTable& table, int count) {
   }
 }
 
-void DrawFrame(QImage& image, MapView& view, const MapData& map, StationTable* stations) {
-  QtCanvas canvas(image);
+void DrawFrame(QImage& image, MapView& view, const MapData& map, StationTable* stations,
+               StampCache* stamps = nullptr) {
+  QtCanvas canvas(image, stamps);
   canvas.ClipRect(view.content());
   DrawMapLayers(canvas, view, map, MapDrawOptions{});
   canvas.ClipNone();
@@ -105,6 +106,20 @@ void BM_WorldMapAnd10000Stations(benchmark::State& state) {
   for (auto _ : state) DrawFrame(image, view, map, &stations);
 }
 BENCHMARK(BM_WorldMapAnd10000Stations)->Unit(benchmark::kMillisecond);
+
+// The same frame at the sizes of a wide feed: 1 000 to 200 000 stations.
+void BM_WorldMapAndStations(benchmark::State& state) {
+  MapInfo info;
+  const MapData map = LoadMap(std::string(KORVANE_SOURCE_DIR) + "/data/Maps/0World.map", info);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  MapView view = WorldView(info);
+  const auto count = static_cast<int>(state.range(0));
+  StationTable stations(static_cast<std::size_t>(count) + 16);
+  FillStations(stations, count);
+  StampCache stamps;  // as the map window's widget keeps it
+  for (auto _ : state) DrawFrame(image, view, map, &stations, &stamps);
+}
+BENCHMARK(BM_WorldMapAndStations)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // The first `lines` lines of the shared capture through the real intake.
 void Replay(ReceptionState& state, int lines) {

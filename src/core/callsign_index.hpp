@@ -2,8 +2,8 @@
 // costs one hash and a probe or two instead of a scan of the table. It maps
 // a callsign (exact bytes, case-sensitive) to its record index and keeps a
 // copy of each callsign in its slots, so a lookup never touches the records.
-// Records are never removed from the table except all at once, so the index
-// only grows and is cleared whole.
+// It starts small and doubles whenever it would be more than half full, so
+// it costs memory only for the callsigns it holds.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,9 @@ class CallsignIndex {
  public:
   static constexpr std::size_t kKeyLength = 10;  // a callsign has at most 9
 
-  // Sized for `capacity` callsigns: open addressing at most half full.
-  explicit CallsignIndex(std::size_t capacity);
+  // Open addressing, at most half full; room for `expected` callsigns before
+  // the first doubling.
+  explicit CallsignIndex(std::size_t expected = 16);
 
   // Record index stored for `callsign`, or -1.
   int Find(std::string_view callsign) const {
@@ -34,8 +35,11 @@ class CallsignIndex {
 
   // Adds `recordIndex` under `callsign` (not yet stored, at most 10 bytes).
   void Insert(std::string_view callsign, std::int32_t recordIndex);
+  // Removes `callsign` (nothing when absent).
+  void Erase(std::string_view callsign);
   void Clear();
 
+  std::size_t size() const { return count_; }
   std::size_t bytes() const { return slots_.capacity() * sizeof(Slot); }
 
   static std::uint64_t Hash(std::string_view callsign);
@@ -46,8 +50,12 @@ class CallsignIndex {
     std::uint8_t length = 0;
     std::int32_t index = -1;  // -1 empty
   };
+  void Grow();
+  void Place(const Slot& slot);
+
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
+  std::size_t count_ = 0;
 };
 
 }  // namespace korvane

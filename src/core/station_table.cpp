@@ -36,31 +36,36 @@ void NoticeLists(ReceptionEffects& effects, const FourCharCode (&kinds)[N]) {
 
 }  // namespace
 
-StationTable::StationTable(std::size_t capacity)
-    : records_(capacity < 1 ? 1 : capacity), index_(capacity < 1 ? 1 : capacity) {}
+// The first block is always there: code that falls back on record 0 (a
+// window whose station was cleared) finds a record even in an empty table.
+StationTable::StationTable(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {
+  blocks_.push_back(std::make_unique<Block>());
+}
 
 int StationTable::Lookup(std::string_view callsign) const {
   return index_.Find(callsign);
 }
 
 int StationTable::Claim(std::string_view callsign) {
-  if (used_ >= records_.size()) return kStationTableFull;
+  if (used_ >= capacity_) return kStationTableFull;
+  if (used_ == blocks_.size() * kStationBlockRecords) blocks_.push_back(std::make_unique<Block>());
   const int index = static_cast<int>(used_);
-  records_[used_].callsign = callsign;
-  index_.Insert(records_[used_].callsign.view(), index);
+  Station& station = At(used_);
+  station.callsign = callsign;
+  index_.Insert(station.callsign.view(), index);
   ++used_;
   return index;
 }
 
 bool StationTable::Rename(int index, std::string_view callsign) {
   if (!ValidIndex(index) || callsign.empty() || callsign.size() > kCallsignLength) return false;
-  Station& renamed = records_[static_cast<std::size_t>(index)];
+  Station& renamed = At(static_cast<std::size_t>(index));
   renamed.callsign = callsign;
   index_.Clear();
   index_.Insert(renamed.callsign.view(), index);
   for (std::size_t i = 0; i < used_; ++i) {
     if (static_cast<int>(i) == index) continue;
-    Station& s = records_[i];
+    Station& s = At(i);
     if (index_.Find(s.callsign.view()) >= 0) {
       if (s.status == StationStatus::InUse) s.status = StationStatus::Deleted;
       continue;
@@ -71,20 +76,21 @@ bool StationTable::Rename(int index, std::string_view callsign) {
 }
 
 void StationTable::ClearAll() {
-  for (std::size_t i = 0; i < used_; ++i) records_[i] = Station{};
+  blocks_.resize(1);
+  for (Station& station : *blocks_.front()) station = Station{};
   used_ = 0;
   index_.Clear();
 }
 
 std::size_t StationTable::TrackBytes() const {
   std::size_t bytes = 0;
-  for (std::size_t i = 0; i < used_; ++i) bytes += records_[i].buffers.track.capacity() * sizeof(TrackPoint);
+  for (const Station& s : *this) bytes += s.buffers.track.capacity() * sizeof(TrackPoint);
   return bytes;
 }
 
 std::size_t StationTable::BufferBytes() const {
   std::size_t bytes = 0;
-  for (std::size_t i = 0; i < used_; ++i) bytes += records_[i].buffers.bytes();
+  for (const Station& s : *this) bytes += s.buffers.bytes();
   return bytes;
 }
 
@@ -310,7 +316,7 @@ void TimeOutStations(ReceptionContext& context) {
 
 void ClearHourCount(StationTable& table, int hour) {
   if (hour < 0 || hour >= static_cast<int>(kHoursPerDay)) return;
-  for (std::size_t i = 0; i < table.capacity(); ++i) {
+  for (std::size_t i = 0; i < table.usedCount(); ++i) {
     table[static_cast<int>(i)].hourlyCounts[static_cast<std::size_t>(hour)] = 0;
   }
 }

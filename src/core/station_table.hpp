@@ -1,9 +1,15 @@
 // The station table: one Station record per callsign, object or item,
 // filled from index 0 upwards without gaps, with a callsign index beside it.
-// Its capacity is fixed for the run (1024 by default).
+// Its capacity is fixed for the run (1024 by default, up to a million for a
+// wide feed), but records are built only as stations arrive: the table grows
+// block by block, and a block never moves, so a Station& stays valid while
+// other stations are added.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +22,11 @@ struct ReceptionContext;
 
 inline constexpr std::size_t kDefaultStationCapacity = 1024;
 inline constexpr std::size_t kMinimumStationCapacity = 64;
+// The feed default, chosen for a connection to the Internet feed.
+inline constexpr std::size_t kFeedStationCapacity = 262144;
+inline constexpr std::size_t kLargestStationCapacity = 1000000;
+// Records built at a time as the table fills.
+inline constexpr std::size_t kStationBlockRecords = 64;
 
 // Results of the station lookup besides an index.
 inline constexpr int kStationTableFull = -1;
@@ -25,19 +36,53 @@ inline constexpr int kInvalidCallsign = -2;
 enum class FromPort : std::uint8_t { Program = 0, TncPort = 1 };
 
 class StationTable {
+  using Block = std::array<Station, kStationBlockRecords>;
+
  public:
   explicit StationTable(std::size_t capacity = kDefaultStationCapacity);
+  StationTable(StationTable&&) noexcept = default;
+  StationTable& operator=(StationTable&&) noexcept = default;
 
-  std::size_t capacity() const { return records_.size(); }
+  // Walks the used part, index 0 upwards.
+  class ConstIterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Station;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Station*;
+    using reference = const Station&;
+    ConstIterator() = default;
+    ConstIterator(const StationTable* table, std::size_t index) : table_(table), index_(index) {}
+    reference operator*() const { return table_->At(index_); }
+    pointer operator->() const { return &table_->At(index_); }
+    ConstIterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    ConstIterator operator++(int) {
+      ConstIterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const ConstIterator& other) const { return index_ == other.index_; }
+    // The record index this iterator stands at.
+    std::size_t index() const { return index_; }
+
+   private:
+    const StationTable* table_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+  std::size_t capacity() const { return capacity_; }
   // Records in use or deleted: the used part from index 0 to the first free one.
   std::size_t usedCount() const { return used_; }
   bool ValidIndex(int index) const { return index >= 0 && static_cast<std::size_t>(index) < used_; }
 
-  Station& operator[](int index) { return records_[static_cast<std::size_t>(index)]; }
-  const Station& operator[](int index) const { return records_[static_cast<std::size_t>(index)]; }
+  Station& operator[](int index) { return At(static_cast<std::size_t>(index)); }
+  const Station& operator[](int index) const { return At(static_cast<std::size_t>(index)); }
   // The used part, for the lists and maps.
-  const Station* begin() const { return records_.data(); }
-  const Station* end() const { return records_.data() + used_; }
+  ConstIterator begin() const { return {this, 0}; }
+  ConstIterator end() const { return {this, used_}; }
 
   // Index of the record holding exactly this callsign (deleted ones too), or -1.
   int Lookup(std::string_view callsign) const;
@@ -53,13 +98,19 @@ class StationTable {
   void ClearAll();
 
   // Memory held, for the diagnostics and the benchmark.
-  std::size_t RecordBytes() const { return records_.capacity() * sizeof(Station); }
+  std::size_t RecordBytes() const { return blocks_.size() * sizeof(Block); }
   std::size_t IndexBytes() const { return index_.bytes(); }
   std::size_t TrackBytes() const;
   std::size_t BufferBytes() const;  // every per-station buffer, tracks included
 
  private:
-  std::vector<Station> records_;
+  Station& At(std::size_t index) { return (*blocks_[index / kStationBlockRecords])[index % kStationBlockRecords]; }
+  const Station& At(std::size_t index) const {
+    return (*blocks_[index / kStationBlockRecords])[index % kStationBlockRecords];
+  }
+
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   CallsignIndex index_;
 };

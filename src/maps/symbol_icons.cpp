@@ -247,8 +247,9 @@ int MapSymbolIconNumber(char table, char code) {
   return value;
 }
 
-void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
-  const Rgb fore = canvas.foreColour();
+namespace {
+
+void DrawSymbolIconShapes(Canvas& canvas, char table, char code, Point topLeft) {
   const bool primary = table == '/';
   const SymbolLook* look = primary ? Find(kPrimary, std::size(kPrimary), code)
                                    : Find(kAlternate, std::size(kAlternate), code);
@@ -272,6 +273,22 @@ void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
     canvas.FrameRect(box);
     DrawPixelChar(canvas, table, {box.left + 2, box.top + 2}, 1);
   }
+}
+
+// The stamp of a symbol: its table and code, one stamp each.
+constexpr std::uint64_t kSymbolStampKind = 0x53594D00ull << 32;
+// The shapes reach one pixel past the square (the diamond's right and
+// bottom points).
+constexpr int kSymbolStampSize = kSymbolSquare + 1;
+
+}  // namespace
+
+void DrawSymbolIcon(Canvas& canvas, char table, char code, Point topLeft) {
+  const Rgb fore = canvas.foreColour();
+  const std::uint64_t key = kSymbolStampKind | (static_cast<std::uint64_t>(static_cast<unsigned char>(table)) << 8) |
+                            static_cast<unsigned char>(code);
+  canvas.DrawStamp(key, topLeft, kSymbolStampSize,
+                   [table, code](Canvas& c, Point at) { DrawSymbolIconShapes(c, table, code, at); });
   canvas.ForeColourRgb(fore);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,19 @@ class Canvas {
 
   // Icons: icon number n at a point, 16 or 32 pixels.
   virtual void DrawIcon(int number, Point at, int size) = 0;
+
+  // A small picture that looks the same wherever it is drawn: `key` names
+  // it (one key, one picture, whatever the canvas state), and it covers the
+  // `size` x `size` square from `topLeft`. `draw(canvas, at)` draws it with
+  // its top-left at `at`, setting every colour it uses. A canvas may draw it
+  // once into an image and copy that image from then on (a map of many
+  // stations draws few distinct symbols); by default it is drawn each time.
+  virtual void DrawStamp(std::uint64_t key, Point topLeft, int size,
+                         const std::function<void(Canvas&, Point)>& draw) {
+    static_cast<void>(key);
+    static_cast<void>(size);
+    draw(*this, topLeft);
+  }
 
  protected:
   Rgb foreColour_{};

@@ -12,9 +12,15 @@ namespace korvane {
 namespace {
 QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// What a stamp's drawing starts from: far outside any picture, a width and
+// a colour no drawing uses.
+constexpr Point kUntouchedPen{-30000, -30000};
+constexpr int kUntouchedPenWidth = 97;
+constexpr Rgb kUntouchedColour{1, 2, 3};
 }  // namespace
 
-QtCanvas::QtCanvas(QPaintDevice& device) : painter_(&device) {
+QtCanvas::QtCanvas(QPaintDevice& device, StampCache* stamps) : painter_(&device), stamps_(stamps) {
   font_.setFamily(QStringLiteral("DejaVu Sans"));
   font_.setPixelSize(12);
   ApplyFont();
@@ -22,6 +28,13 @@ QtCanvas::QtCanvas(QPaintDevice& device) : painter_(&device) {
 }
 
 void QtCanvas::ApplyPen() {
+  // A map sets the same colour and width for station after station: the
+  // painter's pen is rebuilt only when one of them changed.
+  if (penApplied_ && appliedColour_ == foreColour_ && appliedWidth_ == penWidth_ && appliedMode_ == mode_) return;
+  penApplied_ = true;
+  appliedColour_ = foreColour_;
+  appliedWidth_ = penWidth_;
+  appliedMode_ = mode_;
   QPen pen(ToQColor(mode_ == PenMode::Invert ? kBrushWhite : foreColour_));
   pen.setWidth(penWidth_);
   pen.setCapStyle(Qt::FlatCap);
@@ -136,6 +149,38 @@ void QtCanvas::ClipNone() { painter_.setClipping(false); }
 void QtCanvas::SetOrigin(int h, int v) {
   painter_.resetTransform();
   painter_.translate(-h, -v);
+}
+
+void QtCanvas::DrawStamp(std::uint64_t key, Point topLeft, int size,
+                         const std::function<void(Canvas&, Point)>& draw) {
+  // An inverting pen combines with what is below: such drawing is never copied.
+  if (stamps_ == nullptr || mode_ != PenMode::Copy || size < 1) {
+    draw(*this, topLeft);
+    return;
+  }
+  const StampCache::Stamp* stamp = stamps_->Find(key, size);
+  if (stamp == nullptr) {
+    StampCache::Stamp fresh;
+    fresh.image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    fresh.image.fill(Qt::transparent);
+    {
+      // The inner canvas starts from marks no drawing leaves behind, so the
+      // stamp knows which of pen and colour its drawing set.
+      QtCanvas inner(fresh.image);
+      inner.MoveTo(kUntouchedPen.h, kUntouchedPen.v);
+      inner.PenSize(kUntouchedPenWidth, kUntouchedPenWidth);
+      inner.ForeColourRgb(kUntouchedColour);
+      draw(inner, Point{0, 0});
+      fresh.penEnd = inner.PenPosition();
+      fresh.penWidth = inner.penWidth_;
+      fresh.foreColour = inner.foreColour();
+    }
+    stamp = &stamps_->Store(key, std::move(fresh));
+  }
+  painter_.drawImage(QPoint(topLeft.h, topLeft.v), stamp->image);
+  if (stamp->penEnd != kUntouchedPen) MoveTo(topLeft.h + stamp->penEnd.h, topLeft.v + stamp->penEnd.v);
+  if (stamp->foreColour != kUntouchedColour) ForeColourRgb(stamp->foreColour);
+  if (stamp->penWidth != kUntouchedPenWidth) PenSize(stamp->penWidth, stamp->penWidth);
 }
 
 void QtCanvas::DrawIcon(int number, Point at, int size) {

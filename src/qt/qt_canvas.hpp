@@ -11,12 +11,15 @@
 #include <QPainter>
 
 #include "platform/canvas.hpp"
+#include "qt/qt_stamp_cache.hpp"
 
 namespace korvane {
 
 class QtCanvas final : public Canvas {
  public:
-  explicit QtCanvas(QPaintDevice& device);
+  // With `stamps`, pictures drawn through DrawStamp are drawn once into
+  // the cache and copied from it; without, they are drawn each time.
+  explicit QtCanvas(QPaintDevice& device, StampCache* stamps = nullptr);
 
   void MoveTo(int h, int v) override;
   void LineTo(int h, int v) override;
@@ -46,6 +49,8 @@ class QtCanvas final : public Canvas {
   void ClipNone() override;
   void SetOrigin(int h, int v) override;
   void DrawIcon(int number, Point at, int size) override;
+  void DrawStamp(std::uint64_t key, Point topLeft, int size,
+                 const std::function<void(Canvas&, Point)>& draw) override;
 
  private:
   void ApplyPen();
@@ -56,6 +61,12 @@ class QtCanvas final : public Canvas {
   int penWidth_ = 1;
   PenMode mode_ = PenMode::Copy;
   QFont font_;
+  StampCache* stamps_ = nullptr;
+  // The pen last given to the painter.
+  bool penApplied_ = false;
+  Rgb appliedColour_;
+  int appliedWidth_ = 1;
+  PenMode appliedMode_ = PenMode::Copy;
 };
 
 }  // namespace korvane

@@ -133,7 +133,7 @@ void WindowHostWidget::BringToFront() {
 
 Canvas* WindowHostWidget::BeginDrawing() {
   if (painting_ || image_.isNull()) return nullptr;
-  if (drawingDepth_ == 0) drawing_.emplace(image_);
+  if (drawingDepth_ == 0) drawing_.emplace(image_, &stamps_);
   ++drawingDepth_;
   return &*drawing_;
 }
@@ -175,7 +175,7 @@ void WindowHostWidget::RenderIfNeeded() {
   image_.fill(Qt::white);
   painting_ = true;
   {
-    QtCanvas canvas(image_);
+    QtCanvas canvas(image_, &stamps_);
     window_->DoUpdate(canvas, window_->portRect());
     if (window_->hasButtonBar()) window_->DrawButtons(canvas);
   }

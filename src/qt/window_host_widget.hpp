@@ -79,6 +79,9 @@ class WindowHostWidget final : public QWidget, public WindowHost {
   QScrollBar* vScroll_ = nullptr;
   QScrollBar* hScroll_ = nullptr;
   QImage image_;
+  // The window's symbol images, drawn once (declared before the canvas
+  // that uses them).
+  StampCache stamps_;
   std::optional<QtCanvas> drawing_;
   int drawingDepth_ = 0;
   bool painting_ = false;

@@ -55,8 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"BadPortKeepsTheDefault", "[APRSIS]\nPort = 70000\n", AprsIsSettings{}},
         SettingsCase{"PortNotANumber", "[APRSIS]\nPort = 14580x\n", AprsIsSettings{}},
         SettingsCase{"EmptyHostKeepsTheDefault", "[APRSIS]\nHost =\n", AprsIsSettings{}},
-        SettingsCase{"CapacityAboveTheCeiling", "[APRSIS]\nStationCapacity = 1000000\n",
-                     With([](AprsIsSettings& s) { s.stationCapacity = 65536; })},
+        SettingsCase{"CapacityAboveTheCeiling", "[APRSIS]\nStationCapacity = 1000001\n",
+                     With([](AprsIsSettings& s) { s.stationCapacity = 1000000; })},
+        SettingsCase{"FeedSizedCapacity", "[APRSIS]\nStationCapacity = 262144\n",
+                     With([](AprsIsSettings& s) { s.stationCapacity = 262144; })},
+        SettingsCase{"FeedSizedHistory", "[APRSIS]\nPacketHistoryBytes = 67108864\n",
+                     With([](AprsIsSettings& s) { s.packetHistoryBytes = 67108864; })},
+        SettingsCase{"HistoryAboveTheCeiling", "[APRSIS]\nPacketHistoryBytes = 999999999\n",
+                     With([](AprsIsSettings& s) { s.packetHistoryBytes = kLargestPacketHistoryBytes; })},
+        SettingsCase{"HistoryBelowTheFloor", "[APRSIS]\nPacketHistoryBytes = 5\n",
+                     With([](AprsIsSettings& s) { s.packetHistoryBytes = kMinimumPacketHistoryBytes; })},
         SettingsCase{"CapacityBelowTheFloor", "[APRSIS]\nStationCapacity = 3\n",
                      With([](AprsIsSettings& s) { s.stationCapacity = 64; })},
         SettingsCase{"NegativeCapacity", "[APRSIS]\nStationCapacity = -5\n",
@@ -150,8 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "The passcode is a number from 0 to 32767 (empty: receive only)"},
         DialogCase{"PasscodeNotANumber", [](AprsIsDialogValues& v) { v.passcode = "abc"; },
                    "The passcode is a number from 0 to 32767 (empty: receive only)"},
-        DialogCase{"CapacityTooLarge", [](AprsIsDialogValues& v) { v.settings.stationCapacity = 65537; },
-                   "The station table holds 64 to 65536 stations"}),
+        DialogCase{"CapacityTooLarge", [](AprsIsDialogValues& v) { v.settings.stationCapacity = 1000001; },
+                   "The station table holds 64 to 1000000 stations"},
+        DialogCase{"CapacityOfAMillion", [](AprsIsDialogValues& v) { v.settings.stationCapacity = 1000000; }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AprsIsStartupTest, TheStationTableTakesItsSizeFromKorvaneIni) {
@@ -163,6 +172,20 @@ TEST(AprsIsStartupTest, TheStationTableTakesItsSizeFromKorvaneIni) {
   ApplicationStartup startup(state);
   startup.AllocateDataTables();
   EXPECT_EQ(state.reception.stations.capacity(), 65536U);
+  EXPECT_EQ(state.reception.history.size(), kDefaultPacketHistoryBytes);
+}
+
+TEST(AprsIsStartupTest, AFeedSizedTableAndHistoryFromKorvaneIni) {
+  testing::TemporaryProgramFolder folder;
+  folder.Write("Korvane.ini", "[APRSIS]\nStationCapacity = 1000000\nPacketHistoryBytes = 268435456\n");
+  ManualClock clock(0);
+  ApplicationState state(folder.folder().hostFolder(), clock);
+  ApplicationStartup startup(state);
+  startup.AllocateDataTables();
+  EXPECT_EQ(state.reception.stations.capacity(), 1000000U);
+  EXPECT_EQ(state.reception.history.size(), kLargestPacketHistoryBytes);
+  // Only the first block of records is built before stations arrive.
+  EXPECT_EQ(state.reception.stations.RecordBytes(), kStationBlockRecords * sizeof(Station));
 }
 
 }  // namespace

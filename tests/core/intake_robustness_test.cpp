@@ -43,7 +43,7 @@ void ExpectConsistent(const ReceptionState& state) {
     ASSERT_LE(s.ambiguity, 5);
   }
   std::size_t end = 0;
-  state.history.ForEachRecord([&](const PacketHistoryRecord& r) { end = r.offset + 9 + r.text.size(); });
+  state.history.ForEachRecord([&](const PacketHistoryRecord& r) { end = PacketHistory::NextOffset(r); });
   ASSERT_EQ(end, state.history.fillCount());
 }
 

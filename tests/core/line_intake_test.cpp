@@ -161,8 +161,8 @@ TEST_F(LineIntake, HistoryRecordsEveryPacketWithItsIndexClassAndPort) {
   EXPECT_EQ(records[0].text, "N0CALL>APRS:>hello");
   EXPECT_EQ(records[1].type, 129);
   const std::string_view bytes = rig.state.history.bytes();
-  EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0x04);  // clock seconds, least significant first
-  EXPECT_EQ(static_cast<unsigned char>(bytes[7]), 0x01);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[6]), 0x04);  // clock seconds, least significant first
+  EXPECT_EQ(static_cast<unsigned char>(bytes[9]), 0x01);
 }
 
 TEST(LineIntakeHistory, TrimsAreAnnouncedAndEveryRecordStaysWhole) {
@@ -205,7 +205,7 @@ TEST_F(LineIntake, FullTableIsLoggedAndComplainedAbout) {
   EXPECT_EQ(small.effects.statusLines, std::vector<std::string>{"Out of Memory in station list"});
   PacketHistoryRecord first, second;
   ASSERT_TRUE(small.state.history.RecordAt(0, first));
-  ASSERT_TRUE(small.state.history.RecordAt(first.offset + 8 + first.text.size() + 1, second));
+  ASSERT_TRUE(small.state.history.RecordAt(PacketHistory::NextOffset(first), second));
   EXPECT_EQ(second.stationIndex, kStationTableFull);
   // The known station is still found.
   ProcessMonitoredLine(small.context, "N0CALL>APRS:!4903.50N/07201.75W-", FromPort::TncPort, 'T');

@@ -17,34 +17,101 @@ std::vector<PacketHistoryRecord> Records(const PacketHistory& history) {
 
 TEST(PacketHistory, RecordLayoutAtItsOffsets) {
   PacketHistory history;
-  history.Append("AB", 0x0102, 146, 'V', 0xA1B2C3D4u);
+  history.Append("AB", 0x01020304, 146, 'V', 0xA1B2C3D4u);
   history.Append("X", -1, 5, 'T', 0);
   history.Append("Y", -2, 128, 0, 0);
   const std::string_view b = history.bytes();
-  ASSERT_EQ(b.size(), 11u + 10u + 10u);
+  ASSERT_EQ(b.size(), 13u + 12u + 12u);
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
   EXPECT_EQ(at(0), 146);
   EXPECT_EQ(at(1), 'V');
-  EXPECT_EQ(at(2), 0x01);
-  EXPECT_EQ(at(3), 0x02);
-  EXPECT_EQ(at(4), 0xD4);
-  EXPECT_EQ(at(7), 0xA1);
-  EXPECT_EQ(b.substr(8, 3), std::string_view("AB\0", 3));
-  EXPECT_EQ(at(11), 128);  // classes below 128 are stored as 128
-  EXPECT_EQ(at(13), 0xFF);
-  EXPECT_EQ(at(14), 0xFF);
+  EXPECT_EQ(at(2), 0x04);
+  EXPECT_EQ(at(5), 0x01);
+  EXPECT_EQ(at(6), 0xD4);
+  EXPECT_EQ(at(9), 0xA1);
+  EXPECT_EQ(b.substr(10, 3), std::string_view("AB\0", 3));
+  EXPECT_EQ(at(13), 128);  // classes below 128 are stored as 128
+  EXPECT_EQ(at(15), 0xFF);
+  EXPECT_EQ(at(18), 0xFF);
   const auto records = Records(history);
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].stationIndex, 0x0102);
+  EXPECT_EQ(records[0].stationIndex, 0x01020304);
   EXPECT_EQ(records[1].stationIndex, -1);
   EXPECT_EQ(records[2].stationIndex, -2);
   EXPECT_EQ(records[0].time, 0xA1B2C3D4u);
+  ASSERT_EQ(history.recordCount(), 3u);
+  EXPECT_EQ(history.RecordOffset(1), 13u);
+  EXPECT_EQ(history.RecordOffset(2), 25u);
 }
 
 TEST(PacketHistory, HighIndicesOfALargeTableReadBack) {
   PacketHistory history;
-  history.Append("A", 40000, 128, 'T', 0);
-  EXPECT_EQ(Records(history)[0].stationIndex, 40000);
+  for (int index : {40000, 65534, 65535, 65536, 70000, 999999}) history.Append("A", index, 128, 'T', 0);
+  const auto records = Records(history);
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0].stationIndex, 40000);
+  EXPECT_EQ(records[1].stationIndex, 65534);
+  EXPECT_EQ(records[2].stationIndex, 65535);
+  EXPECT_EQ(records[3].stationIndex, 65536);
+  EXPECT_EQ(records[4].stationIndex, 70000);
+  EXPECT_EQ(records[5].stationIndex, 999999);
+}
+
+TEST(PacketHistory, SizeIsHeldBetweenTheLimits) {
+  EXPECT_EQ(PacketHistory(10).size(), kMinimumPacketHistoryBytes);
+  EXPECT_EQ(PacketHistory(std::size_t{1} << 30).size(), kLargestPacketHistoryBytes);
+}
+
+// Offsets of one station's records found by walking every record.
+std::vector<std::size_t> WalkedOffsets(const PacketHistory& history, int station) {
+  std::vector<std::size_t> offsets;
+  history.ForEachRecord([&](const PacketHistoryRecord& r) {
+    if (r.stationIndex == station) offsets.push_back(r.offset);
+  });
+  return offsets;
+}
+
+TEST(PacketHistory, StationRecordsMatchAWalkThroughTrims) {
+  PacketHistory history(kMinimumPacketHistoryBytes);
+  int trims = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const int station = i % 7 == 0 ? -1 : i % 5;
+    if (history.Append("LINE" + std::to_string(i), station, 128, 'T', 0) != HistoryTrim::None) ++trims;
+    if (i % 97 == 0 || i == 1999) {
+      for (int s = -1; s < 6; ++s) {
+        ASSERT_EQ(history.StationRecordOffsets(s), s < 0 ? std::vector<std::size_t>{} : WalkedOffsets(history, s))
+            << "station " << s << " after " << i;
+      }
+      std::size_t n = 0;
+      history.ForEachRecord([&](const PacketHistoryRecord& r) { ASSERT_EQ(history.RecordOffset(n++), r.offset); });
+      ASSERT_EQ(n, history.recordCount());
+    }
+  }
+  EXPECT_GT(trims, 2);
+}
+
+TEST(PacketHistory, ClearEndsEveryStationsRecords) {
+  PacketHistory history;
+  history.Append("A", 3, 128, 'T', 0);
+  history.Clear();
+  EXPECT_TRUE(history.StationRecordOffsets(3).empty());
+  history.Append("B", 3, 128, 'T', 0);
+  EXPECT_EQ(history.StationRecordOffsets(3), std::vector<std::size_t>{0});
+}
+
+TEST(PacketHistory, AForgottenStationsRecordsNameNoStation) {
+  PacketHistory history;
+  history.Append("A", 3, 128, 'T', 0);
+  history.Append("B", 4, 128, 'T', 0);
+  history.Append("C", 3, 128, 'T', 0);
+  history.ForgetStation(3);
+  EXPECT_TRUE(history.StationRecordOffsets(3).empty());
+  EXPECT_TRUE(WalkedOffsets(history, 3).empty());
+  EXPECT_EQ(WalkedOffsets(history, -1).size(), 2u);
+  EXPECT_EQ(history.StationRecordOffsets(4).size(), 1u);
+  history.Append("D", 3, 128, 'T', 0);  // the index's next station starts afresh
+  EXPECT_EQ(history.StationRecordOffsets(3), WalkedOffsets(history, 3));
+  EXPECT_EQ(history.StationRecordOffsets(3).size(), 1u);
 }
 
 TEST(PacketHistory, TrimDropsTheOlderHalfAtARecordStart) {
@@ -71,7 +138,7 @@ TEST(PacketHistory, TrimDropsTheOlderHalfAtARecordStart) {
 }
 
 TEST(PacketHistory, ShortRecordsTrimAtARecordStartToo) {
-  // Texts shorter than eight bytes: the trim walks the records by their
+  // Texts shorter than a record header: the trim walks the records by their
   // lengths, so it still finds where a record starts and keeps whole records.
   PacketHistory history(kMinimumPacketHistoryBytes);
   int i = 0;

@@ -84,6 +84,64 @@ TEST(StationTable, WorksUnchangedAtSixtyFiveThousandStations) {
   EXPECT_EQ(FindStation(rig.state.stations, "S65535"), 65535);
 }
 
+TEST(StationTable, RecordsAreBuiltOnlyAsStationsArrive) {
+  ReceptionRig rig(ReceptionCapacities{kLargestStationCapacity, kDefaultPacketHistoryBytes});
+  const std::size_t oneBlock = kStationBlockRecords * sizeof(Station);
+  EXPECT_EQ(rig.state.stations.RecordBytes(), oneBlock) << "only the first block before any station";
+  EXPECT_EQ(Add(rig, "FIRST"), 0);
+  EXPECT_EQ(rig.state.stations.RecordBytes(), oneBlock);
+  for (std::size_t i = 1; i < kStationBlockRecords; ++i) Add(rig, "S" + std::to_string(i), FromPort::Program);
+  EXPECT_EQ(rig.state.stations.RecordBytes(), oneBlock);
+  Add(rig, "NEXT-BLOCK");
+  EXPECT_EQ(rig.state.stations.RecordBytes(), 2 * oneBlock);
+}
+
+TEST(StationTable, ARecordStaysPutWhileTheTableGrows) {
+  ReceptionRig rig(ReceptionCapacities{100000, kDefaultPacketHistoryBytes});
+  Add(rig, "K0OWN");
+  Station& own = rig.state.stations[0];
+  own.statusText = "kept";
+  for (int i = 0; i < 5000; ++i) Add(rig, "S" + std::to_string(i), FromPort::Program);
+  EXPECT_EQ(&own, &rig.state.stations[0]);
+  EXPECT_EQ(own.statusText.view(), "kept");
+  EXPECT_EQ(std::distance(rig.state.stations.begin(), rig.state.stations.end()), 5001);
+}
+
+TEST(StationTable, AMillionStationsEachFoundAtItsIndex) {
+  ReceptionRig rig(ReceptionCapacities{kLargestStationCapacity, kDefaultPacketHistoryBytes});
+  StationTable& table = rig.state.stations;
+  for (int i = 0; i < static_cast<int>(kLargestStationCapacity); ++i) {
+    ASSERT_EQ(table.Claim("S" + std::to_string(i)), i);
+  }
+  EXPECT_EQ(table.Claim("ONE-MORE"), kStationTableFull);
+  for (int i : {0, 65535, 65536, 70000, 999999}) {
+    EXPECT_EQ(FindStation(table, "S" + std::to_string(i)), i);
+    EXPECT_EQ(table[i].callsign.view(), "S" + std::to_string(i));
+  }
+  table.ClearAll();
+  EXPECT_EQ(table.RecordBytes(), kStationBlockRecords * sizeof(Station));
+  EXPECT_EQ(table[0].status, StationStatus::Free);
+  EXPECT_TRUE(table[0].callsign.view().empty());
+  EXPECT_EQ(FindStation(table, "S70000"), -1);
+  EXPECT_LT(table.IndexBytes(), 4096u) << "a cleared index gives its slots back";
+}
+
+TEST(CallsignIndex, EraseKeepsEveryOtherCallsignFindable) {
+  // Many callsigns in a small index make long probe runs, so erasing inside
+  // a run must move the later entries back into the hole.
+  CallsignIndex index;
+  constexpr int kCount = 3000;
+  for (int i = 0; i < kCount; ++i) index.Insert("C" + std::to_string(i), i);
+  for (int i = 0; i < kCount; i += 3) index.Erase("C" + std::to_string(i));
+  index.Erase("ABSENT");
+  EXPECT_EQ(index.size(), static_cast<std::size_t>(kCount - kCount / 3));
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(index.Find("C" + std::to_string(i)), i % 3 == 0 ? -1 : i) << i;
+  }
+  for (int i = 0; i < kCount; i += 3) index.Insert("C" + std::to_string(i), i + kCount);
+  for (int i = 0; i < kCount; i += 3) ASSERT_EQ(index.Find("C" + std::to_string(i)), i + kCount);
+}
+
 TEST(StationTable, NewStationRaisesSoundLogsAndNoticesLists) {
   ReceptionRig rig;
   rig.effects.stationLogOpen = true;

@@ -40,8 +40,9 @@ TEST(HistoryColours, StationRecordsByType) {
 
 class HistoryTest : public ::testing::Test {
  protected:
-  explicit HistoryTest(std::size_t historyBytes = kDefaultPacketHistoryBytes)
-      : rig(ReceptionCapacities{kDefaultStationCapacity, historyBytes}), services(env) {
+  explicit HistoryTest(std::size_t historyBytes = kDefaultPacketHistoryBytes,
+                       std::size_t stationCapacity = kDefaultStationCapacity)
+      : rig(ReceptionCapacities{stationCapacity, historyBytes}), services(env) {
     env.system = &system;
     env.alerts.SetPresenter(&alerts);
     services.reception = &rig.state;
@@ -251,6 +252,64 @@ TEST_F(HistoryTest, NoticesReachTheOpenWindows) {
   NoticeHistoryTrimmed(services);
   EXPECT_EQ(view->lines().lineCount(), 0);
   EXPECT_EQ(FindHistoryList(services)->lines().lineCount(), 0);
+}
+
+TEST_F(HistoryTest, AStationWindowOfAClearedTableDrawsNoStation) {
+  Hear("K1AAA>APRS:>x");
+  Hear("K1BBB>APRS:>y");
+  StationInfoView view(1, "K1BBB", effects, services);
+  rig.state.stations.ClearAll();
+  rig.state.history.Clear();
+  view.Redraw();
+  EXPECT_EQ(view.lines().lineCount(), 0);
+  for (const auto& t : view.HeaderTexts(0, 0)) EXPECT_EQ(t.text.find("K1BBB"), std::string::npos) << t.text;
+}
+
+// Above 65 536 stations the history still names the right station: the
+// station window of a high index shows its own packets, not those of the
+// station whose index has the same low 16 bits.
+class WideFeedHistoryTest : public HistoryTest {
+ protected:
+  WideFeedHistoryTest() : HistoryTest(kWideHistoryBytes, kWideCapacity) {}
+  static constexpr std::size_t kWideHistoryBytes = std::size_t{8} << 20;
+  static constexpr std::size_t kWideCapacity = 131072;
+};
+
+std::string WideCall(int i) { return "W" + std::to_string(100000 + i); }
+
+TEST_F(WideFeedHistoryTest, SeventyThousandStationsNameTheirOwnRecords) {
+  constexpr int kStations = 70000;
+  for (int i = 0; i < kStations; ++i) Hear(WideCall(i) + ">APRS:>first " + std::to_string(i));
+  ASSERT_EQ(rig.state.stations.usedCount(), static_cast<std::size_t>(kStations));
+  const int high = FindStation(rig.state.stations, WideCall(69999));
+  const int alias = high - 65536;  // the same low 16 bits
+  ASSERT_EQ(high, 69999);
+  Hear(WideCall(69999) + ">APRS:>second");
+  Hear(WideCall(alias) + ">APRS:>alias second");
+  Hear(WideCall(65535) + ">APRS:>at 65535");
+  Hear(WideCall(65534) + ">APRS:>at 65534");
+
+  for (const int index : {high, alias, 65535, 65534}) {
+    const std::string call = WideCall(index);
+    StationInfoView view(index, call, effects, services);
+    ASSERT_EQ(view.lines().lineCount(), 2) << call;
+    for (std::int32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(view.GetLineText(view.lines().line(i).record, 1).rfind(call + ">", 0), 0u) << call;
+    }
+  }
+
+  // The history window's newest lines are the packets above, each record
+  // naming its sender's index.
+  HistoryListView history(effects, services);
+  const std::int32_t count = history.lines().lineCount();
+  ASSERT_GE(count, 4);
+  const int expected[] = {high, alias, 65535, 65534};
+  for (int k = 0; k < 4; ++k) {
+    PacketHistoryRecord r;
+    ASSERT_TRUE(rig.state.history.RecordAt(static_cast<std::size_t>(history.lines().line(count - 4 + k).record), r));
+    EXPECT_EQ(r.stationIndex, expected[k]);
+    EXPECT_EQ(r.text.rfind(WideCall(expected[k]) + ">", 0), 0u) << r.text;
+  }
 }
 
 }  // namespace

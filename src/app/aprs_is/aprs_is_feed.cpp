@@ -34,7 +34,7 @@ std::string CheckAprsIsDialog(const AprsIsDialogValues& values) {
     return "The passcode is a number from 0 to 32767 (empty: receive only)";
   }
   if (s.stationCapacity < kMinimumStationCapacity || s.stationCapacity > kLargestStationCapacity) {
-    return "The station table holds 64 to 65536 stations";
+    return "The station table holds 64 to 1000000 stations";
   }
   return {};
 }
@@ -93,6 +93,9 @@ void AprsIsFeed::EditSettings() {
     values.passcode = std::to_string(*passcode);
   }
   const AprsIsDialogValues before = values;
+  // The radio default of the station table is far too small for a feed: until
+  // a capacity is stored, the dialog proposes the feed default.
+  if (!StationCapacityStored(state_.korvaneIni.contents())) values.settings.stationCapacity = kFeedStationCapacity;
   if (!services_.prompt->Edit(values) || values == before) return;
   StoreAprsIsSettings(state_.korvaneIni.contents(), values.settings);
   if (const FileError error = state_.korvaneIni.Save(); error != file_error::kNone) {

@@ -17,6 +17,7 @@ constexpr std::string_view kFilterKey = "Filter";
 constexpr std::string_view kIgateToInternetKey = "IgateToInternet";
 constexpr std::string_view kIgateToRadioKey = "IgateToRadio";
 constexpr std::string_view kStationCapacityKey = "StationCapacity";
+constexpr std::string_view kPacketHistoryBytesKey = "PacketHistoryBytes";
 
 std::optional<long> WholeNumber(const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
@@ -49,7 +50,16 @@ AprsIsSettings AprsIsSettingsOf(const KorvaneIni& ini) {
                                     static_cast<long>(kLargestStationCapacity));
     s.stationCapacity = static_cast<std::size_t>(clamped);
   }
+  if (auto bytes = WholeNumber(ini.Value(kAprsIsSection, kPacketHistoryBytesKey))) {
+    const long clamped = std::clamp(*bytes, static_cast<long>(kMinimumPacketHistoryBytes),
+                                    static_cast<long>(kLargestPacketHistoryBytes));
+    s.packetHistoryBytes = static_cast<std::size_t>(clamped);
+  }
   return s;
+}
+
+bool StationCapacityStored(const KorvaneIni& ini) {
+  return WholeNumber(ini.Value(kAprsIsSection, kStationCapacityKey)).has_value();
 }
 
 void StoreAprsIsSettings(KorvaneIni& ini, const AprsIsSettings& s) {
@@ -59,6 +69,10 @@ void StoreAprsIsSettings(KorvaneIni& ini, const AprsIsSettings& s) {
   ini.SetValue(kAprsIsSection, kIgateToInternetKey, s.igateToInternet == Switch::On ? "1" : "0");
   ini.SetValue(kAprsIsSection, kIgateToRadioKey, s.igateToRadio == Switch::On ? "1" : "0");
   ini.SetValue(kAprsIsSection, kStationCapacityKey, std::to_string(s.stationCapacity));
+  // Set by hand only: written back when it was there or differs.
+  if (s.packetHistoryBytes != kDefaultPacketHistoryBytes || ini.Value(kAprsIsSection, kPacketHistoryBytesKey)) {
+    ini.SetValue(kAprsIsSection, kPacketHistoryBytesKey, std::to_string(s.packetHistoryBytes));
+  }
 }
 
 std::string LoginFilter(const AprsIsSettings& settings, const SettingsRecord& record) {

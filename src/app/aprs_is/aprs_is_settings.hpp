@@ -5,8 +5,11 @@
 //   Filter = r/33.25/-96.50/100  empty: 100 km around the own position
 //   IgateToInternet = 0          heard radio packets gated to the feed
 //   IgateToRadio = 0             feed messages gated to the radio
-//   StationCapacity = 1024       records of the station table, 64 to 65 536
-//                                (read at start-up)
+//   StationCapacity = 1024       records of the station table, 64 to
+//                                1 000 000 (read at start-up); the dialog
+//                                offers 262 144 while none is stored
+//   PacketHistoryBytes = 128000  size of the packet history, 10 000 to
+//                                268 435 456 (read at start-up, no dialog)
 // The passcode is no setting: it lives in the credentials file.
 #pragma once
 
@@ -17,6 +20,7 @@
 #include "app/settings/korvane_ini.hpp"
 #include "app/settings/settings_record.hpp"
 #include "core/reception_settings.hpp"
+#include "core/packet_history.hpp"
 #include "core/station_table.hpp"
 
 namespace korvane {
@@ -24,7 +28,6 @@ namespace korvane {
 inline constexpr std::string_view kAprsIsSection = "APRSIS";
 inline constexpr std::string_view kDefaultAprsIsHost = "rotate.aprs2.net";
 inline constexpr std::uint16_t kDefaultAprsIsPort = 14580;
-inline constexpr std::size_t kLargestStationCapacity = 65536;
 
 struct AprsIsSettings {
   std::string host{kDefaultAprsIsHost};
@@ -33,13 +36,16 @@ struct AprsIsSettings {
   Switch igateToInternet = Switch::Off;
   Switch igateToRadio = Switch::Off;
   std::size_t stationCapacity = kDefaultStationCapacity;
+  std::size_t packetHistoryBytes = kDefaultPacketHistoryBytes;
   bool operator==(const AprsIsSettings&) const = default;
 };
 
 // The settings as Korvane.ini holds them; a missing or unreadable value
-// keeps its default, a capacity outside 64..65 536 is brought inside.
+// keeps its default, a capacity outside 64..1 000 000 is brought inside.
 AprsIsSettings AprsIsSettingsOf(const KorvaneIni& ini);
 void StoreAprsIsSettings(KorvaneIni& ini, const AprsIsSettings& settings);
+// Whether Korvane.ini holds a readable station capacity.
+bool StationCapacityStored(const KorvaneIni& ini);
 
 // The filter sent at login: the one set, else 100 km around the own
 // position, else none (no own position yet).

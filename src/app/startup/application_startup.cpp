@@ -68,12 +68,19 @@ void ApplicationStartup::InitialisePlatform() {
   state_.tick.clockSeconds = state_.clock.CurrentSeconds();
 }
 
-// The tables are allocated with the state; only the station table takes
-// its size from Korvane.ini (a feed with a wide filter needs more than
-// 1024 records).
+// The tables are allocated with the state; the station table and the
+// packet history take their sizes from Korvane.ini (a feed with a wide
+// filter needs far more than the radio defaults). The station table builds
+// its records only as stations arrive, so a large capacity costs nothing
+// until it is used.
 void ApplicationStartup::AllocateDataTables() {
-  const std::size_t capacity = AprsIsSettingsOf(state_.korvaneIni.contents()).stationCapacity;
-  if (capacity != state_.reception.stations.capacity()) state_.reception.stations = StationTable(capacity);
+  const AprsIsSettings sizes = AprsIsSettingsOf(state_.korvaneIni.contents());
+  if (sizes.stationCapacity != state_.reception.stations.capacity()) {
+    state_.reception.stations = StationTable(sizes.stationCapacity);
+  }
+  if (sizes.packetHistoryBytes != state_.reception.history.size()) {
+    state_.reception.history = PacketHistory(sizes.packetHistoryBytes);
+  }
 }
 
 void ApplicationStartup::FillSettingsDefaults() { SetSettingsDefaults(state_.settings); }

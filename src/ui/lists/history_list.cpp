@@ -63,16 +63,16 @@ void HistoryListView::Redraw() {
   const PacketHistory* history = History();
   if (history == nullptr) return;
   followsNewest_ = lines().ShowsEnd();
-  std::vector<std::int32_t> offsets;
-  history->ForEachRecord([&](const PacketHistoryRecord& r) { offsets.push_back(static_cast<std::int32_t>(r.offset)); });
-  // The newest records are kept when there are more than the window shows.
+  // The newest records are kept when there are more than the window shows;
+  // the history knows where each record starts, so no record is read here.
+  const std::size_t records = history->recordCount();
   const std::size_t shown = static_cast<std::size_t>(std::max<std::int32_t>(lines().capacity() - kHistoryReservedLines, 0));
-  const std::size_t first = offsets.size() > shown ? offsets.size() - shown : 0;
+  const std::size_t first = records > shown ? records - shown : 0;
   ListLines& l = lines();
-  const std::int32_t count = static_cast<std::int32_t>(offsets.size() - first);
+  const std::int32_t count = static_cast<std::int32_t>(records - first);
   for (std::int32_t i = 0; i < count; ++i) {
     ListLine& line = l.line(i);
-    const std::int32_t offset = offsets[first + static_cast<std::size_t>(i)];
+    const auto offset = static_cast<std::int32_t>(history->RecordOffset(first + static_cast<std::size_t>(i)));
     if (line.record != offset || line.subRecord != 1) line.changed = true;
     line.lineNumber = i;
     line.record = offset;

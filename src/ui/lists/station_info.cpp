@@ -70,10 +70,8 @@ bool StationInfoView::RecordAtLine(std::int32_t offset, PacketHistoryRecord& rec
 void StationInfoView::Redraw() {
   if (services_.reception == nullptr) return;
   const PacketHistory& history = services_.reception->history;
-  std::vector<std::int32_t> offsets;
-  history.ForEachRecord([&](const PacketHistoryRecord& r) {
-    if (r.stationIndex == stationIndex_) offsets.push_back(static_cast<std::int32_t>(r.offset));
-  });
+  // Only this station's records are read, however full the history is.
+  const std::vector<std::size_t> offsets = history.StationRecordOffsets(stationIndex_);
   const auto count = static_cast<std::int32_t>(offsets.size());
   if (count >= lines().capacity()) {
     // More records than lines: the lines grow to the count.
@@ -84,9 +82,10 @@ void StationInfoView::Redraw() {
   const std::int32_t shown = std::min(count, l.capacity());
   for (std::int32_t i = 0; i < shown; ++i) {
     ListLine& line = l.line(i);
-    if (line.record != offsets[static_cast<std::size_t>(i)] || line.subRecord != 1) line.changed = true;
+    const auto offset = static_cast<std::int32_t>(offsets[static_cast<std::size_t>(i)]);
+    if (line.record != offset || line.subRecord != 1) line.changed = true;
     line.lineNumber = i;
-    line.record = offsets[static_cast<std::size_t>(i)];
+    line.record = offset;
     line.subRecord = 1;
   }
   for (std::int32_t i = shown; i < l.lineCount(); ++i) l.line(i) = ListLine{i, -1, 0, {0, 0}, false, true};

@@ -186,7 +186,9 @@ void StationListView::Redraw() {
   if (!HasTableAndStations()) return;
   StationTable& t = table();
   ListLines& l = lines();
-  std::vector<bool> listed(t.capacity(), false);
+  // Sized by the records in use, not the capacity: a feed-sized table may
+  // allow a million records while holding a few thousand.
+  std::vector<bool> listed(t.usedCount(), false);
   std::int32_t kept = 0;
   const std::int32_t before = l.lineCount();
   for (std::int32_t i = 0; i < before; ++i) {
