@@ -1,6 +1,6 @@
 // The binary map reader (every binary type: APRS, ZOOM, 100K, UTM, COMP,
 // ...) through the same road as a map file from disk. A map read holds the
-// points and labels its header counts and label names within their size;
+// points and labels its bytes hold and label names within their size;
 // a map refused holds nothing.
 #include "fuzz_target.hpp"
 #include "maps/map_file.hpp"
@@ -9,12 +9,14 @@
 
 namespace korvane::fuzz {
 
-void CheckMap(bool read, const MapInfo& info, const MapData& data) {
+void CheckMap(std::string_view bytes, bool read, const MapInfo& info, const MapData& data) {
   if (!read) {
     KORVANE_FUZZ_CHECK(data.points.empty() && data.labels.empty());
     return;
   }
-  KORVANE_FUZZ_CHECK(info.pointCount >= 0 && info.labelCount >= 0);
+  // The header's counts are kept as stored; what is read never exceeds what
+  // the bytes hold.
+  KORVANE_FUZZ_CHECK(data.points.size() + data.labels.size() <= bytes.size());
   for (const MapLabel& label : data.labels) KORVANE_FUZZ_CHECK(label.name.size() <= kLabelNameLength);
   KORVANE_FUZZ_CHECK(info.mapName.size() <= kMapNameLength);
   KORVANE_FUZZ_CHECK(info.creator.size() <= kMapCreatorLength);
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.fileName = "fuzz.map";
     MapData map;
     const bool read = ReadMapBytes(bytes, info, map, effects, pointless);
-    fuzz::CheckMap(read, info, map);
+    fuzz::CheckMap(bytes, read, info, map);
   }
   return 0;
 }

@@ -3,6 +3,9 @@
 // each rewritten and fed into the line intake on a small reception state.
 // The rewritten lines keep the tables' invariants, and every line read is
 // counted once.
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/replay/intake_replay_targets.hpp"
 #include "app/replay/log_import.hpp"
 #include "core/reception_effects.hpp"
@@ -18,6 +21,9 @@ class CheckedTargets final : public ReplayTargets {
  public:
   CheckedTargets(ReceptionContext& context, ReceptionState& state) : intake_(context), state_(state) {}
   void TakeMonitoredLine(std::string_view line, char portCode) override {
+    if (std::getenv("KORVANE_FUZZ_TRACE") != nullptr) {
+      std::fprintf(stderr, "line: %.*s\n", static_cast<int>(line.size()), line.data());
+    }
     intake_.TakeMonitoredLine(line, portCode);
     CheckReception(state_);
   }

@@ -52,7 +52,10 @@ KorvaneIni KorvaneIni::Parse(std::string_view text, std::vector<IniProblem>* pro
     std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // Every carriage return before the line feed is part of the line end
+    // ("\r\r\n" from a file that went through two CR-adding copies), so that
+    // the document written reads back the same.
+    while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
 
     Line line;
     line.text = std::string(raw);
