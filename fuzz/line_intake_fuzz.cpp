@@ -6,6 +6,8 @@
 // every record in it is whole; every record in use has terminated texts
 // within their sizes and a position that is unset or within the world; the
 // callsign index finds every record in use.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/tick/station_timeout.hpp"
@@ -82,9 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::StationNmeaReaders readers(clock);
   ReceptionContext context{state, effects, clock, &readers, nullptr};
 
+  const bool trace = std::getenv("KORVANE_FUZZ_TRACE") != nullptr;
   std::size_t lines = 0;
   fuzz::ForEachLine(fuzz::AsBytes(data, size), [&](std::string_view line) {
     if (++lines > fuzz::kMaxLinesPerInput) return;
+    if (trace) std::fprintf(stderr, "line: %.*s\n", static_cast<int>(line.size()), line.data());
     ProcessMonitoredLine(context, line, FromPort::TncPort, (lines & 1) != 0 ? '1' : 'T');
     // Time moves by a length-driven step; now and then an hour passes and
     // the stations not heard in it are timed out, so records are reused.

@@ -335,6 +335,12 @@ TEST_F(StandardForms, ImpossiblePositionsPlaceNothing) {
   EXPECT_EQ(At("N17C").micEStatus, 3);
   Heard("N17D>S32U6T:`d$Dr0I>/");
   EXPECT_EQ(At("N17D").latitude, 0);
+  // Found by fuzzing: the program's short compressed form with bytes below
+  // the base-91 digits (or cut short) lay beyond 180 degrees or a pole.
+  Heard("N17E>APRS:!/3");
+  EXPECT_EQ(At("N17E").longitude, 0);
+  Heard("N17F>APRS:!/\x01\x01\x01\x01\x01\x01g");
+  EXPECT_EQ(At("N17F").latitude, 0);
 }
 
 // Lines that fit no form place nothing.
