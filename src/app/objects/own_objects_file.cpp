@@ -1,7 +1,5 @@
 #include "app/objects/own_objects_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -174,45 +172,6 @@ std::vector<OwnObjectValues> ParseOwnObjects(std::string_view text, int* skipped
   }
   if (skippedLines != nullptr) *skippedLines = skipped;
   return objects;
-}
-
-FileError ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes) {
-  if (hostPath.empty()) return file_error::kNoSpecification;
-  const std::string temporary = hostPath + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return FileErrorFromErrno(errno);
-  bool written = true;
-  std::size_t done = 0;
-  while (written && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      written = false;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  std::error_code ignored;
-  if (!written) {
-    std::filesystem::remove(temporary, ignored);
-    return file_error::kWrite;
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, hostPath, renameError);
-  if (renameError) {
-    std::filesystem::remove(temporary, ignored);
-    return FileErrorFromErrno(renameError.value());
-  }
-  // The rename itself reaches the disk with the folder's entry.
-  const std::string folder = std::filesystem::path(hostPath).parent_path().string();
-  const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    (void)::fsync(folderFd);  // best effort: the file is already in place
-    ::close(folderFd);
-  }
-  return file_error::kNone;
 }
 
 }  // namespace korvane

@@ -37,10 +37,6 @@ std::string_view OneLine(std::string_view text) {
   return Trim(end == std::string_view::npos ? text : text.substr(0, end));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 KorvaneIni KorvaneIni::Parse(std::string_view text, std::vector<IniProblem>* problems) {
@@ -200,29 +196,7 @@ FileError ReadKorvaneIni(const std::string& hostPath, KorvaneIni& ini,
 }
 
 FileError WriteKorvaneIni(const std::string& hostPath, const KorvaneIni& ini) {
-  if (hostPath.empty()) return file_error::kNoSpecification;
-  const std::string temporary = hostPath + ".new";
-  const std::string text = ini.Text();
-  {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return FileErrorFromErrno(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                         std::fflush(file.get()) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return file_error::kWrite;
-    }
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, hostPath, renameError);
-  if (renameError) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return FileErrorFromErrno(renameError.value());
-  }
-  return file_error::kNone;
+  return WriteWholeFile(hostPath, ini.Text());
 }
 
 KorvaneIniFile KorvaneIniFile::Loaded(const ProgramFolder& folder, ErrorLogSink* errors) {
