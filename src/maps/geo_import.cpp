@@ -197,8 +197,10 @@ void ReadTopoMesh(const Topology& topo, const json& object, TopoMesh mesh, GeoLa
 
 }  // namespace
 
-bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMesh mesh, GeoLayer& layer,
-                     std::string& error) {
+namespace {
+
+bool ReadGeoDocumentOrThrow(std::string_view text, std::string_view objectName, TopoMesh mesh, GeoLayer& layer,
+                            std::string& error) {
   const json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "not a JSON object";
@@ -243,6 +245,27 @@ bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMes
   }
   error = "neither GeoJSON nor TopoJSON";
   return false;
+}
+
+}  // namespace
+
+bool ReadGeoDocument(std::string_view text, std::string_view objectName, TopoMesh mesh, GeoLayer& layer,
+                     std::string& error) {
+  const std::size_t polygons = layer.polygons.size();
+  const std::size_t lines = layer.lines.size();
+  const std::size_t features = layer.features.size();
+  try {
+    return ReadGeoDocumentOrThrow(text, objectName, mesh, layer, error);
+  } catch (const json::exception& e) {
+    // A member of the wrong kind ("type": [..], a string among the arcs'
+    // numbers) makes the JSON library throw: the document is refused whole
+    // and the layer keeps only what it held before.
+    layer.polygons.resize(polygons);
+    layer.lines.resize(lines);
+    layer.features.resize(features);
+    error = std::string("malformed document: ") + e.what();
+    return false;
+  }
 }
 
 // ----- conversion -----

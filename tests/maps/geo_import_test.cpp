@@ -173,6 +173,35 @@ TEST(GeoImport, BadDocumentsAreRefused) {
   EXPECT_EQ(layer.lines[0].size(), 1u);
 }
 
+// Found by fuzzing: a member of the wrong kind made the JSON library throw
+// out of the import (and so out of the program). Each is refused with a
+// message, and the layer keeps what it held.
+TEST(GeoImport, MembersOfTheWrongKindRefuseTheDocument) {
+  struct Case {
+    const char* name;
+    const char* document;
+  };
+  const Case cases[] = {
+      {"geometry type that is a list",
+       R"({"type":"Topology","objects":{"land":{"type":"GeometryCollection","geometries":[{"type":[[0,1]]}]}},"arcs":[]})"},
+      {"transform scale that is text",
+       R"({"type":"Topology","transform":{"scale":["a",1],"translate":[0,0]},"objects":{"x":{"type":"LineString","arcs":[0]}},"arcs":[[[0,0],[1,1]]]})"},
+      {"feature geometry type that is a number",
+       R"({"type":"FeatureCollection","features":[{"type":"Feature","geometry":{"type":5,"coordinates":[]}}]})"},
+      {"document type that is an object", R"({"type":{"a":1},"coordinates":[[0,0],[1,1]]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GeoLayer layer;
+    layer.lines.push_back({{1, 2}, {3, 4}});
+    std::string error;
+    EXPECT_FALSE(ReadGeoDocument(c.document, "", TopoMesh::None, layer, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(layer.lines, (std::vector<std::vector<GeoPoint>>{{{1, 2}, {3, 4}}}));
+    EXPECT_TRUE(layer.polygons.empty());
+  }
+}
+
 TEST(GeoImport, ConvertedFixtureRoundTripsThroughTheMapReader) {
   GeoLayer layer;
   std::string error;
