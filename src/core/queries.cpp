@@ -1,6 +1,7 @@
 #include "core/queries.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/decoder_handoffs.hpp"
 #include "core/field_numbers.hpp"
@@ -47,7 +48,13 @@ GeneralQuery ParseGeneralQuery(std::string_view field) {
     q.key = std::string(field.substr(field.empty() ? 0 : 1, kKeyLength));
   }
   if (CharAt(field, 12) == ',' && CharAt(field, 20) == ',') {
-    q.area = QueryArea{DecimalAt(field, 6), DecimalAt(field, 13), ReadLongNumberAt(field, 21)};
+    const double latitude = DecimalAt(field, 6);
+    const double longitude = DecimalAt(field, 13);
+    // A centre that is no place on the earth (990005 degrees, 1e300) is no
+    // area: it could not be converted to a point.
+    if (std::fabs(latitude) <= 90.0 && std::fabs(longitude) <= 180.0) {
+      q.area = QueryArea{latitude, longitude, ReadLongNumberAt(field, 21)};
+    }
   }
   return q;
 }

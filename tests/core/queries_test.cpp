@@ -105,6 +105,12 @@ TEST(GeneralQueryParse, Forms) {
       {"area", "?APRS?34.000,-117.00,200", {"APRS", QueryArea{34.0, -117.0, 200}}},
       {"area with a plus sign", "?APRS?+34.00,+117.00,050", {"APRS", QueryArea{34.0, 117.0, 50}}},
       {"commas elsewhere are no area", "?APRS?34.0,-117.00,200", {"APRS", std::nullopt}},
+      // Found by fuzzing: a centre beyond the poles overflowed the
+      // conversion to a point.
+      {"latitude beyond the pole is no area", "?APRS1990005,5,),073,123", {"APRS", std::nullopt}},
+      {"longitude beyond 180 is no area", "?APRS?34.000,-181.0,200", {"APRS", std::nullopt}},
+      {"huge exponent is no area", "?APRS?1e300.0,-117.00,200", {"APRS", std::nullopt}},
+      {"edge of the world is an area", "?APRS?-90.00,180.000,010", {"APRS", QueryArea{-90.0, 180.0, 10}}},
       {"cut short", "?AP", {"AP", std::nullopt}},
       {"empty", "", {"", std::nullopt}},
   };
