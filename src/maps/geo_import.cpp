@@ -312,18 +312,25 @@ GeoRing OpenRing(GeoRing ring) {
 
 // Unwraps longitudes so that no step jumps more than 180 degrees; a ring
 // around a pole does not close once unwrapped and is left as it is.
+// The whole turns of 360 degrees to take off a step so that it lies within
+// 180 degrees either way, counted at once (a longitude of 1e15 in a file
+// would otherwise take 1e13 single turns).
+double TurnsBeyondHalf(double step) {
+  if (step > 180) return std::ceil((step - 180) / 360);
+  if (step < -180) return -std::ceil((-180 - step) / 360);
+  return 0;
+}
+
 GeoRing Unwrap(const GeoRing& ring) {
   if (ring.empty()) return ring;
   GeoRing out = ring;
   for (std::size_t i = 1; i < out.size(); ++i) {
-    while (out[i].lon - out[i - 1].lon > 180) out[i].lon -= 360;
-    while (out[i].lon - out[i - 1].lon < -180) out[i].lon += 360;
+    out[i].lon -= 360 * TurnsBeyondHalf(out[i].lon - out[i - 1].lon);
   }
   // Closing step back to the first point.
   double last = out.back().lon;
   double first = out.front().lon;
-  while (first - last > 180) first -= 360;
-  while (first - last < -180) first += 360;
+  first -= 360 * TurnsBeyondHalf(first - last);
   if (std::fabs(first - out.front().lon) > kEdgeEpsilon) return ring;
   return out;
 }

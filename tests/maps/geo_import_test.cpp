@@ -173,6 +173,27 @@ TEST(GeoImport, BadDocumentsAreRefused) {
   EXPECT_EQ(layer.lines[0].size(), 1u);
 }
 
+// Found by fuzzing: a longitude far outside the world (1e15 degrees) was
+// unwrapped one turn of 360 degrees at a time, which took hours; now the
+// polygons of such a document are drawn at once and the map stays in the clip.
+TEST(GeoImport, FarLongitudesAreUnwrappedAtOnce) {
+  const char* document =
+      R"({"type":"MultiPolygon","coordinates":[[[[0,0],[1,0],[1,1],[0,0]]],)"
+      R"([[[5,5],[3333333333333335,5],[1e300,6],[5,5]]]]})";
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(document, "", TopoMesh::None, layer, error)) << error;
+  MapData out;
+  AddFilledPolygons(layer, GeoBox{-20, -10, 40, 60}, PolygonStyle{}, out);
+  AddLines(layer, GeoBox{-20, -10, 40, 60}, 3, kStyleLine1, out);
+  ASSERT_FALSE(out.points.empty());
+  const InternalPoint low = PointFromDegrees(60, -20);
+  const InternalPoint high = PointFromDegrees(-10, 40);
+  for (const MapPoint& p : out.points) {
+    EXPECT_TRUE(p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y) << p.x << "," << p.y;
+  }
+}
+
 // Found by fuzzing: a member of the wrong kind made the JSON library throw
 // out of the import (and so out of the program). Each is refused with a
 // message, and the layer keeps what it held.
