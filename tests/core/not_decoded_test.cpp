@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                    NotDecodedReason::ImpossiblePosition},
         // Found by fuzzing: 101 degrees south ("I" read as a digit) was
         // stored as a position below the South Pole.
+        // Found by fuzzing: compressed base-91 digits of "{" lie past 180
+        // degrees east and past the South Pole.
+        ReasonCase{"CompressedLongitudeBeyond180", "", "N0CALL>APRS:!S:[FN{{{{{{{{{{{{{{N", kNone,
+                   NotDecodedReason::ImpossiblePosition},
+        ReasonCase{"CompressedLatitudeBeyondTheSouthPole", "", "N0CALL>APRS:=/{{{{5L!!>7P[", kNone,
+                   NotDecodedReason::ImpossiblePosition},
         ReasonCase{"MicELatitudeBeyondTheSouthPole", "", "N0CALL>IKV7DT:`2:unmfj/Jeep", ReportKind::MicE,
                    NotDecodedReason::ImpossiblePosition},
         // No position form of the data type at all.
