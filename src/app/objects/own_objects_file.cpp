@@ -1,10 +1,7 @@
 #include "app/objects/own_objects_file.hpp"
 
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "core/objects.hpp"

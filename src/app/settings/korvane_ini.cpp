@@ -1,11 +1,6 @@
 #include "app/settings/korvane_ini.hpp"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 
 #include "platform/text_file.hpp"
 
