@@ -129,7 +129,11 @@ PositionRead ReadPositionText(std::string_view longitudeText, std::string_view l
   // Minutes past 59 or a place beyond the poles or the antimeridian are no
   // position: reading them would put the station somewhere it is not.
   if (lonMinutes > 59 || latMinutes > 59) return result;
-  if (latDegrees * 100 + latMinutes > 9000 || lonDegrees * 100 + lonMinutes > 18000) return result;
+  // The hundredths count too: 90 00.92 N lies past the North Pole.
+  if (latDegrees * 10000 + latMinutes * 100 + latHundredths > 900000 ||
+      lonDegrees * 10000 + lonMinutes * 100 + lonHundredths > 1800000) {
+    return result;
+  }
 
   const std::int32_t tx = lonDegrees * 360000 + lonMinutes * 6000 + (lonHundredths * 60 / 100) * 100;
   const std::int32_t ty = latDegrees * 360000 + latMinutes * 6000 + (latHundredths * 60 / 100) * 100;
