@@ -259,6 +259,13 @@ TEST(OwnObjectsFile, DamagedLinesAreSkippedAndCounted) {
          return t;
        }(), 0, 1},
       {"EmptyLinesIgnored", "\n\n" + good + "\n", 1, 0},
+      // Found by fuzzing: a carriage return inside the name was read into
+      // the object's name (and the file written again lost it).
+      {"CarriageReturnInTheName", [&] {
+         std::string t = good;
+         t.replace(t.find("NET"), 3, "N\rET");
+         return t;
+       }(), 0, 1},
   };
   for (const Row& row : rows) {
     int skipped = -1;

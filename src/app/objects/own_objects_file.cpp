@@ -159,7 +159,11 @@ std::vector<OwnObjectValues> ParseOwnObjects(std::string_view text, int* skipped
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty()) {
-      if (std::optional<OwnObjectValues> v = ParseLine(line)) {
+      // The writer never leaves a carriage return inside a line (it cleans
+      // the texts); one there would put a line end into an object's name or
+      // comment on the air, so such a line is not of the layout.
+      const bool innerReturn = line.find('\r') != std::string_view::npos;
+      if (std::optional<OwnObjectValues> v = innerReturn ? std::nullopt : ParseLine(line)) {
         objects.push_back(std::move(*v));
       } else {
         ++skipped;
