@@ -386,7 +386,10 @@ void DecodeMicE(PacketContext& packet) {
       decoded->form == MicEForm::Older ? LayoutCheck{} : CheckMicEInformation(packet.information);
   if (!check.fits()) {
     report.notDecoded = check.reason;
-  } else if (report.longitude > 0 && report.latitude > 0) {
+  } else if (report.longitude > 0 && report.latitude > 0 && report.longitude <= kXMax &&
+             report.latitude <= kYMax) {
+    // Beyond a pole or past 180 degrees (non-standard destination bytes
+    // read as digits) is no place on the earth either.
     report.positionFlag = true;
   } else {
     report.notDecoded = NotDecodedReason::ImpossiblePosition;

@@ -38,6 +38,13 @@ void SetCompressed(PacketContext& packet, std::size_t start) {
   }
   const InternalPoint p = ReadShortCompressed(info.substr(start < info.size() ? start : info.size(), 7));
   DecodedReport& r = packet.report;
+  // Bytes outside the base-91 digits (or missing ones, read as zeros) can
+  // put the point past a pole or beyond 180 degrees: no place on the earth.
+  if (p.x < 0 || p.x > kXMax || p.y < 0 || p.y > kYMax) {
+    r.record.undecodable = true;
+    r.notDecoded = NotDecodedReason::ImpossiblePosition;
+    return;
+  }
   r.longitude = p.x;
   r.latitude = p.y;
   r.symbolTable = '/';

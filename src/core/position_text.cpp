@@ -130,7 +130,11 @@ PositionRead ReadPositionText(std::string_view longitudeText, std::string_view l
   // Minutes past 59 or a place beyond the poles or the antimeridian are no
   // position: reading them would put the station somewhere it is not.
   if (lonMinutes > 59 || latMinutes > 59) return result;
-  if (latDegrees * 100 + latMinutes > 9000 || lonDegrees * 100 + lonMinutes > 18000) return result;
+  // The hundredths count too: 90 00.92 N lies past the North Pole.
+  if (latDegrees * 10000 + latMinutes * 100 + latHundredths > 900000 ||
+      lonDegrees * 10000 + lonMinutes * 100 + lonHundredths > 1800000) {
+    return result;
+  }
 
   // Exactly as sent: a hundredth of a minute is 60 units (0.6 arc-second).
   result.x = XFromMinutes(lonDegrees, lonMinutes, lonHundredths, lon[8]);

@@ -63,7 +63,10 @@ bool ReadStandardCompressed(PacketContext& packet, std::size_t offset, char repo
   r.symbolTable = p->symbolTable;
   r.symbolCode = p->symbolCode;
   r.reportType = reportType;
-  r.positionFlag = true;
+  // Base-91 digits of "{" reach a little past 180 degrees east and the South
+  // Pole: read, but no place on the earth.
+  r.positionFlag = p->x >= 0 && p->x <= kXMax && p->y >= 0 && p->y <= kYMax;
+  if (!r.positionFlag) r.notDecoded = NotDecodedReason::ImpossiblePosition;
   r.compressedPosition = true;
   const std::size_t after = offset + p->length;
   r.comment = after < info.size() ? info.substr(after, kCommentLength) : std::string_view{};

@@ -55,9 +55,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 // Seconds of a degrees-minutes-seconds value; negative when the degrees are
 // negative or the field begins with "-", and then minutes and seconds count
 // against the degrees as well.
-long SignedSeconds(long degrees, long minutes, long seconds, bool minusField) {
+// Reckoned in floating point: the fields are whatever the file holds (a run
+// of digits reads as the largest long), and the sum saturates later.
+double SignedSeconds(long degrees, long minutes, long seconds, bool minusField) {
   const bool negative = degrees < 0 || minusField;
-  const long whole = std::labs(degrees) * 3600 + minutes * 60 + seconds;
+  const double whole = std::fabs(static_cast<double>(degrees)) * 3600.0 + static_cast<double>(minutes) * 60.0 +
+                       static_cast<double>(seconds);
   return negative ? -whole : whole;
 }
 
@@ -164,8 +167,8 @@ class Parser {
       const std::size_t lonAt = latField.find(',');
       const bool latMinus = !latField.empty() && latField.front() == '-';
       const bool lonMinus = lonAt + 1 < latField.size() && latField[lonAt + 1] == '-';
-      lat = static_cast<double>(SignedSeconds(latD, latM, latS, latMinus)) / 3600.0;
-      west = static_cast<double>(SignedSeconds(lonD, lonM, lonS, lonMinus)) / 3600.0;
+      lat = SignedSeconds(latD, latM, latS, latMinus) / 3600.0;
+      west = SignedSeconds(lonD, lonM, lonS, lonMinus) / 3600.0;
     } else if (std::sscanf(rest, "%lf, %lf, %ld", &lat, &west, &range) < 2) {
       return;
     }

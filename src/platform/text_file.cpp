@@ -3,7 +3,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -26,10 +31,47 @@ FileError ReadWholeFile(const std::string& hostPath, std::string& bytes) {
 }
 
 FileError WriteWholeFile(const std::string& hostPath, std::string_view bytes) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(hostPath.c_str(), "wb"));
-  if (!f) return FileErrorFromErrno(errno);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return file_error::kWrite;
-  if (std::fflush(f.get()) != 0) return file_error::kWrite;
+  if (hostPath.empty()) return file_error::kNoSpecification;
+  // The new bytes go to a temporary file beside the old one, reach the disk,
+  // and only then take the old file's name: a kill or a power cut at any
+  // moment leaves the old file or the new one, whole, never a part of either.
+  const std::string temporary = hostPath + std::string(kReplacementSuffix);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return FileErrorFromErrno(errno);
+  // The replacement keeps the old file's permissions (a 0600 file stays so).
+  struct stat old {};
+  if (::stat(hostPath.c_str(), &old) == 0) (void)::fchmod(fd, old.st_mode & 07777);
+  bool written = true;
+  std::size_t done = 0;
+  while (written && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = false;
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  written = written && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  std::error_code ignored;
+  if (!written) {
+    std::filesystem::remove(temporary, ignored);
+    return file_error::kWrite;
+  }
+  std::error_code renameError;
+  std::filesystem::rename(temporary, hostPath, renameError);
+  if (renameError) {
+    std::filesystem::remove(temporary, ignored);
+    return FileErrorFromErrno(renameError.value());
+  }
+  // The rename itself reaches the disk with the folder's entry.
+  const std::string folder = std::filesystem::path(hostPath).parent_path().string();
+  const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    (void)::fsync(folderFd);  // best effort: the file is already in place
+    ::close(folderFd);
+  }
   return file_error::kNone;
 }
 

@@ -13,8 +13,14 @@ namespace korvane {
 // Reads a whole host file as bytes. -43 when missing.
 FileError ReadWholeFile(const std::string& hostPath, std::string& bytes);
 
-// Writes a whole host file (created or replaced).
-FileError WriteWholeFile(const std::string& hostPath, std::string_view bytes);
+// Writes a whole host file (created or replaced) so that it survives a kill
+// or a power cut at any moment: the bytes are written to `hostPath` +
+// kReplacementSuffix in the same folder, flushed to the disk and renamed
+// over the old file, which keeps its permissions. On failure the old file is
+// left as it was and the temporary file removed. Every file that Korvane
+// rewrites whole is saved through here.
+inline constexpr std::string_view kReplacementSuffix = ".new";
+[[nodiscard]] FileError WriteWholeFile(const std::string& hostPath, std::string_view bytes);
 
 // Count lines: a carriage return, a carriage return plus line feed, or a
 // line feed each end a line; a last line without an end counts too.

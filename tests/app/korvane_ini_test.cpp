@@ -87,6 +87,15 @@ TEST(KorvaneIni, WindowsLineEndsAndAMissingLastLineEndAreRead) {
   EXPECT_EQ(ini.Text(), "[SerialPorts]\nGPS = /dev/ttyACM0\nWX=/dev/ttyS2\n");
 }
 
+// Found by fuzzing: a line ended by "\r\r\n" lost one carriage return at
+// every save, so that the document written never read back the same.
+TEST(KorvaneIni, DocumentWrittenReadsBackTheSameWhateverItsLineEnds) {
+  const std::string read = "[Gpsd\\\r\r\nPort=999\r\r\r\n[SerialPorts]\rTNC=/dev/x\n";
+  const std::string written = KorvaneIni::Parse(read).Text();
+  EXPECT_EQ(KorvaneIni::Parse(written).Text(), written);
+  EXPECT_EQ(KorvaneIni::Parse("[Gpsd]\r\r\nPort=999\r\r\n").Value("Gpsd", "Port"), "999");
+}
+
 TEST(KorvaneIni, MalformedLinesAreListedWithTheirNumbersIgnoredAndKept) {
   const std::string text =
       "[SerialPorts]\n"

@@ -23,6 +23,7 @@
 #include "core/station_table.hpp"
 #include "support/core_fakes.hpp"
 #include "support/local_time.hpp"
+#include "platform/text_file.hpp"
 
 namespace korvane {
 namespace {
@@ -258,6 +259,13 @@ TEST(OwnObjectsFile, DamagedLinesAreSkippedAndCounted) {
          return t;
        }(), 0, 1},
       {"EmptyLinesIgnored", "\n\n" + good + "\n", 1, 0},
+      // Found by fuzzing: a carriage return inside the name was read into
+      // the object's name (and the file written again lost it).
+      {"CarriageReturnInTheName", [&] {
+         std::string t = good;
+         t.replace(t.find("NET"), 3, "N\rET");
+         return t;
+       }(), 0, 1},
   };
   for (const Row& row : rows) {
     int skipped = -1;
@@ -274,9 +282,9 @@ TEST(OwnObjectsFile, AFailedWriteLeavesTheOldFile) {
   const fs::path folder = fs::temp_directory_path() / ("korvane-own-objects-file-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const std::string path = (folder / "OwnObjects.txt").string();
-  ASSERT_EQ(ReplaceFileAtomically(path, "old\n"), file_error::kNone);
+  ASSERT_EQ(WriteWholeFile(path, "old\n"), file_error::kNone);
   fs::create_directories(folder / "OwnObjects.txt.new");  // the temporary file cannot be made
-  EXPECT_NE(ReplaceFileAtomically(path, "new\n"), file_error::kNone);
+  EXPECT_NE(WriteWholeFile(path, "new\n"), file_error::kNone);
   std::ifstream in(path);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "old\n");

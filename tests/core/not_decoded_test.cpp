@@ -96,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Bytes that read, but not as a place on the earth: 99 degrees north.
         ReasonCase{"MicELatitudeBeyondThePole", "", "N0CALL>99PU6T:`d+Dr0I>/", ReportKind::MicE,
                    NotDecodedReason::ImpossiblePosition},
+        // Found by fuzzing: 101 degrees south ("I" read as a digit) was
+        // stored as a position below the South Pole.
+        // Found by fuzzing: compressed base-91 digits of "{" lie past 180
+        // degrees east and past the South Pole.
+        ReasonCase{"CompressedLongitudeBeyond180", "", "N0CALL>APRS:!S:[FN{{{{{{{{{{{{{{N", kNone,
+                   NotDecodedReason::ImpossiblePosition},
+        ReasonCase{"CompressedLatitudeBeyondTheSouthPole", "", "N0CALL>APRS:=/{{{{5L!!>7P[", kNone,
+                   NotDecodedReason::ImpossiblePosition},
+        ReasonCase{"MicELatitudeBeyondTheSouthPole", "", "N0CALL>IKV70T:`2:unmfj/Jeep", ReportKind::MicE,
+                   NotDecodedReason::ImpossiblePosition},
         // No position form of the data type at all.
         ReasonCase{"FreeTextWithoutPosition", "", "N0CALL>APRS:Hello there world", kNone,
                    NotDecodedReason::NoPositionForm},

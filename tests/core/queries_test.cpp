@@ -110,6 +110,8 @@ TEST_F(GeneralQueries, AreaQueriesOffTheGlobeAreIgnored) {
       {"negative radius", "?APRS?34.000,-117.00,-50", false},
       {"not a number", "?APRS?nan000,-117.00,200", false},
       {"infinite", "?APRS?inf000,-117.00,200", false},
+      // Found by fuzzing: a centre beyond the poles overflowed the conversion to a point.
+      {"the fuzzer's centre beyond the pole", "?APRS?990005,5,),073,123", false},
       {"on the pole, at the antimeridian", "?APRS?90.000,-180.00,9000", true},
       {"an ordinary area", "?APRS?34.000,-117.00,200", true},
   };

@@ -372,6 +372,20 @@ TEST_F(StandardForms, ImpossiblePositionsPlaceNothing) {
   EXPECT_EQ(At("N17C").micEStatus, 3);
   Heard("N17D>S32U6T:`d$Dr0I>/");
   EXPECT_EQ(At("N17D").latitude, 0);
+  // Found by fuzzing: the program's short compressed form with bytes below
+  // the base-91 digits (or cut short) lay beyond 180 degrees or a pole.
+  Heard("N17E>APRS:!/3");
+  EXPECT_EQ(At("N17E").longitude, 0);
+  Heard("N17F>APRS:!/\x01\x01\x01\x01\x01\x01g");
+  EXPECT_EQ(At("N17F").latitude, 0);
+  // Found by fuzzing: hundredths of a minute past the pole or 180 degrees.
+  Heard("N17G>APRS:!9000.92N/00558.20E#");
+  EXPECT_EQ(At("N17G").latitude, 0);
+  Heard("N17H>APRS:!4903.50N/18000.01W-");
+  EXPECT_EQ(At("N17H").longitude, 0);
+  Heard("N17I>APRS:!9000.00S/18000.00E-");  // the pole itself is a place
+  EXPECT_EQ(At("N17I").latitude, kYMax);
+  EXPECT_EQ(At("N17I").longitude, kXMax);
 }
 
 // Lines that fit no form place nothing.

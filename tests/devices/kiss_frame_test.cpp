@@ -95,5 +95,29 @@ TEST(KissFrameBytes, ReadBackGivesTheSameFrameForEveryByteValue) {
   EXPECT_EQ(frames[0], (KissFrame{5, 0, data}));
 }
 
+// Found by fuzzing: a frame for radio port 12 (type byte 0xC0) or with the
+// type byte 0xDB was written with the type byte unescaped, so that the
+// reader took it for a frame end or an escape and lost the frame.
+TEST(KissFrameBytes, EscapesATypeByteThatIsAFendOrAFesc) {
+  struct Case {
+    const char* name;
+    std::uint8_t port;
+    std::uint8_t command;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"port 12 data", 12, 0, "\xC0\xDB\xDC" "ab\xC0"s},
+      {"port 13 command 11", 13, 11, "\xC0\xDB\xDD" "ab\xC0"s},
+      {"port 11 command 11 needs none", 11, 11, "\xC0\xBB" "ab\xC0"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = KissFrameBytes(c.port, static_cast<KissCommand>(c.command), "ab");
+    EXPECT_EQ(bytes, c.bytes);
+    KissReader reader;
+    EXPECT_EQ(reader.Take(bytes), (std::vector<KissFrame>{{c.port, c.command, "ab"}}));
+  }
+}
+
 }  // namespace
 }  // namespace korvane

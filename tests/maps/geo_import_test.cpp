@@ -265,6 +265,62 @@ TEST(GeoImport, DistantLongitudesUnwrapAtOnce) {
   }
 }
 
+// Found by fuzzing: a longitude far outside the world (1e15 degrees) was
+// unwrapped one turn of 360 degrees at a time, which took hours; now the
+// polygons of such a document are drawn at once and the map stays in the clip.
+TEST(GeoImport, FarLongitudesAreUnwrappedAtOnce) {
+  const char* document =
+      R"({"type":"MultiPolygon","coordinates":[[[[0,0],[1,0],[1,1],[0,0]]],)"
+      R"([[[5,5],[3333333333333335,5],[1e300,6],[5,5]]]]})";
+  GeoLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGeoDocument(document, "", TopoMesh::None, layer, error)) << error;
+  MapData out;
+  AddFilledPolygons(layer, GeoBox{-20, -10, 40, 60}, PolygonStyle{}, out);
+  AddLines(layer, GeoBox{-20, -10, 40, 60}, 3, kStyleLine1, out);
+  ASSERT_FALSE(out.points.empty());
+  const InternalPoint low = PointFromDegrees(60, -20);
+  const InternalPoint high = PointFromDegrees(-10, 40);
+  for (const MapPoint& p : out.points) {
+    EXPECT_TRUE(p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y) << p.x << "," << p.y;
+  }
+}
+
+// Found by fuzzing: a member of the wrong kind made the JSON library throw
+// out of the import (and so out of the program). Each is refused with a
+// message or its feature skipped and told, never thrown, and the layer
+// keeps what it held.
+TEST(GeoImport, MembersOfTheWrongKindRefuseTheDocument) {
+  struct Case {
+    const char* name;
+    const char* document;
+  };
+  const Case cases[] = {
+      {"geometry type that is a list",
+       R"({"type":"Topology","objects":{"land":{"type":"GeometryCollection","geometries":[{"type":[[0,1]]}]}},"arcs":[]})"},
+      {"transform scale that is text",
+       R"({"type":"Topology","transform":{"scale":["a",1],"translate":[0,0]},"objects":{"x":{"type":"LineString","arcs":[0]}},"arcs":[[[0,0],[1,1]]]})"},
+      {"feature geometry type that is a number",
+       R"({"type":"FeatureCollection","features":[{"type":"Feature","geometry":{"type":5,"coordinates":[]}}]})"},
+      {"document type that is an object", R"({"type":{"a":1},"coordinates":[[0,0],[1,1]]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GeoLayer layer;
+    layer.lines.push_back({{1, 2}, {3, 4}});
+    std::string error;
+    bool read = false;
+    ASSERT_NO_THROW(read = ReadGeoDocument(c.document, "", TopoMesh::None, layer, error));
+    if (read) {
+      EXPECT_FALSE(layer.skipped.empty()) << "a member of the wrong kind is told";
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(layer.lines, (std::vector<std::vector<GeoPoint>>{{{1, 2}, {3, 4}}}));
+    EXPECT_TRUE(layer.polygons.empty());
+  }
+}
+
 TEST(GeoImport, ConvertedFixtureRoundTripsThroughTheMapReader) {
   GeoLayer layer;
   std::string error;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -110,6 +111,18 @@ TEST(ParseGlobalLabels, Labels) {
   EXPECT_EQ(layers.labels[2].x, 64'800'000 + 360'000);
   EXPECT_EQ(layers.labels[3].name, "A label whose name is longer th");
   EXPECT_EQ(layers.labels[4].range, 0);
+}
+
+// Found by fuzzing: seconds of a run of digits (read as the largest long)
+// overflowed the sum of the degrees, minutes and seconds. The label is
+// placed at the saturated edge instead.
+TEST(ParseGlobalLabels, FieldsBeyondTheLongRangeSaturate) {
+  const GlobalLabelLayers layers = Parse(
+      "Far,1:03:13,118:14:1111111111111111111111111111111111134,5\n"
+      "Farther,-99999999999999999999:0:0,1:0:0,5\n");
+  ASSERT_EQ(layers.labels.size(), 2u);
+  EXPECT_EQ(layers.labels[0].x, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(layers.labels[1].y, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(ParseGlobalLabels, JoinedFilesStartANewLineAndLoadsReplaceTheLayers) {

@@ -1,12 +1,7 @@
 #include "app/objects/own_objects_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "core/objects.hpp"
@@ -164,7 +159,11 @@ std::vector<OwnObjectValues> ParseOwnObjects(std::string_view text, int* skipped
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty()) {
-      if (std::optional<OwnObjectValues> v = ParseLine(line)) {
+      // The writer never leaves a carriage return inside a line (it cleans
+      // the texts); one there would put a line end into an object's name or
+      // comment on the air, so such a line is not of the layout.
+      const bool innerReturn = line.find('\r') != std::string_view::npos;
+      if (std::optional<OwnObjectValues> v = innerReturn ? std::nullopt : ParseLine(line)) {
         objects.push_back(std::move(*v));
       } else {
         ++skipped;
@@ -174,45 +173,6 @@ std::vector<OwnObjectValues> ParseOwnObjects(std::string_view text, int* skipped
   }
   if (skippedLines != nullptr) *skippedLines = skipped;
   return objects;
-}
-
-FileError ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes) {
-  if (hostPath.empty()) return file_error::kNoSpecification;
-  const std::string temporary = hostPath + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return FileErrorFromErrno(errno);
-  bool written = true;
-  std::size_t done = 0;
-  while (written && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      written = false;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  std::error_code ignored;
-  if (!written) {
-    std::filesystem::remove(temporary, ignored);
-    return file_error::kWrite;
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, hostPath, renameError);
-  if (renameError) {
-    std::filesystem::remove(temporary, ignored);
-    return FileErrorFromErrno(renameError.value());
-  }
-  // The rename itself reaches the disk with the folder's entry.
-  const std::string folder = std::filesystem::path(hostPath).parent_path().string();
-  const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    (void)::fsync(folderFd);  // best effort: the file is already in place
-    ::close(folderFd);
-  }
-  return file_error::kNone;
 }
 
 }  // namespace korvane

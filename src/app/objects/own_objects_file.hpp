@@ -30,9 +30,4 @@ std::string OwnObjectsText(const std::vector<OwnObjectValues>& objects);
 // version, too few fields, a bad number or name) is skipped and counted.
 std::vector<OwnObjectValues> ParseOwnObjects(std::string_view text, int* skippedLines = nullptr);
 
-// Writes the text to "<hostPath>.new", flushes it to the disk and renames
-// it over `hostPath` (then flushes the folder); on failure the old file is
-// left as it was and the temporary file removed.
-[[nodiscard]] FileError ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
-
 }  // namespace korvane

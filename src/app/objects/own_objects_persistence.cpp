@@ -19,7 +19,7 @@ std::vector<OwnObjectValues> CurrentOwnObjects(const ApplicationState& state) {
 
 void SaveOwnObjects(ApplicationState& state) {
   const std::string path = state.programFolder.HostPath(kOwnObjectsFileName);
-  const FileError error = ReplaceFileAtomically(path, OwnObjectsText(CurrentOwnObjects(state)));
+  const FileError error = WriteWholeFile(path, OwnObjectsText(CurrentOwnObjects(state)));
   if (error != file_error::kNone) {
     state.errors.Add(ErrorSeverity::Error, "Own objects could not be saved", "SaveOwnObjects", FileErrorText(error));
   }

@@ -1,11 +1,6 @@
 #include "app/settings/korvane_ini.hpp"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 
 #include "platform/text_file.hpp"
 
@@ -37,10 +32,6 @@ std::string_view OneLine(std::string_view text) {
   return Trim(end == std::string_view::npos ? text : text.substr(0, end));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 KorvaneIni KorvaneIni::Parse(std::string_view text, std::vector<IniProblem>* problems) {
@@ -52,7 +43,10 @@ KorvaneIni KorvaneIni::Parse(std::string_view text, std::vector<IniProblem>* pro
     std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // Every carriage return before the line feed is part of the line end
+    // ("\r\r\n" from a file that went through two CR-adding copies), so that
+    // the document written reads back the same.
+    while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
 
     Line line;
     line.text = std::string(raw);
@@ -197,29 +191,7 @@ FileError ReadKorvaneIni(const std::string& hostPath, KorvaneIni& ini,
 }
 
 FileError WriteKorvaneIni(const std::string& hostPath, const KorvaneIni& ini) {
-  if (hostPath.empty()) return file_error::kNoSpecification;
-  const std::string temporary = hostPath + ".new";
-  const std::string text = ini.Text();
-  {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return FileErrorFromErrno(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                         std::fflush(file.get()) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return file_error::kWrite;
-    }
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, hostPath, renameError);
-  if (renameError) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return FileErrorFromErrno(renameError.value());
-  }
-  return file_error::kNone;
+  return WriteWholeFile(hostPath, ini.Text());
 }
 
 KorvaneIniFile KorvaneIniFile::Loaded(const ProgramFolder& folder, ErrorLogSink* errors) {

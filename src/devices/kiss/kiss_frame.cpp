@@ -4,10 +4,11 @@ namespace korvane {
 
 std::string KissFrameBytes(std::uint8_t port, KissCommand command, std::string_view data) {
   std::string bytes;
-  bytes.reserve(data.size() + 4);
+  bytes.reserve(data.size() + 6);
   bytes.push_back(kKissFend);
-  bytes.push_back(static_cast<char>(((port & 0x0F) << 4) | (static_cast<std::uint8_t>(command) & 0x0F)));
-  for (const char c : data) {
+  // The type byte is escaped like the data: port 12's data frames have the
+  // type byte 0xC0, which unescaped would end the frame before its data.
+  const auto put = [&bytes](char c) {
     if (c == kKissFend) {
       bytes.push_back(kKissFesc);
       bytes.push_back(kKissTfend);
@@ -17,7 +18,9 @@ std::string KissFrameBytes(std::uint8_t port, KissCommand command, std::string_v
     } else {
       bytes.push_back(c);
     }
-  }
+  };
+  put(static_cast<char>(((port & 0x0F) << 4) | (static_cast<std::uint8_t>(command) & 0x0F)));
+  for (const char c : data) put(c);
   bytes.push_back(kKissFend);
   return bytes;
 }
