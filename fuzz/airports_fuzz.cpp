@@ -10,7 +10,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   const AirportFileRecord records[] = {
       {PackAirportIdentifier("KSEA"), -1223088, 474490, 433, PackAirportState("WA"), "SEATTLE-TACOMA"},
       {PackAirportIdentifier("KPDX"), -1225975, 455887, 31, PackAirportState("OR"), "PORTLAND"},
@@ -21,8 +21,8 @@ std::vector<Seed> Seeds() {
   return {{"three.dat", file}, {"one.dat", EncodeAirportFileRecord(records[2])}};
 }
 
-std::vector<SharedSeed> SharedSeedFiles() {
-  return {{"Data/airport.dat", 4096, 2, SeedRoot::Shipped, SeedCut::AtBytes}};
+std::vector<SharedSample> SharedSampleFiles() {
+  return {{"Data/airport.dat", 4096, 2, SampleRoot::Shipped, SampleCut::AtBytes}};
 }
 
 }  // namespace korvane::fuzz

@@ -22,7 +22,7 @@ void CheckMap(std::string_view bytes, bool read, const MapInfo& info, const MapD
   KORVANE_FUZZ_CHECK(info.creator.size() <= kMapCreatorLength);
 }
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   MapData lines;
   lines.points = {{kPointMove, kStyleLine1, 64'800'000, 32'400'000},
                   {3, kStyleLine1, 64'900'000, 32'300'000},
@@ -41,9 +41,9 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() {
-  return {{"Maps/Detail/USMountain.map", 8192, 1, SeedRoot::Shipped, SeedCut::AtBytes},
-          {"Maps/0World.map", 4096, 1, SeedRoot::Shipped, SeedCut::AtBytes}};
+std::vector<SharedSample> SharedSampleFiles() {
+  return {{"Maps/Detail/USMountain.map", 8192, 1, SampleRoot::Shipped, SampleCut::AtBytes},
+          {"Maps/0World.map", 4096, 1, SampleRoot::Shipped, SampleCut::AtBytes}};
 }
 
 }  // namespace korvane::fuzz

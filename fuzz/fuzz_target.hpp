@@ -1,15 +1,15 @@
 // What every fuzz target of fuzz/ shares. A target is one file that defines
 // LLVMFuzzerTestOneInput, checks the invariants of its reader after each
-// input with KORVANE_FUZZ_CHECK, and gives its own seeds:
+// input with KORVANE_FUZZ_CHECK, and gives its own samples:
 //
-//   std::vector<korvane::fuzz::Seed> korvane::fuzz::Seeds();
+//   std::vector<korvane::fuzz::Sample> korvane::fuzz::Samples();
 //     a handful of valid inputs, made by the program's own writers or by hand;
-//   std::vector<korvane::fuzz::SharedSeed> korvane::fuzz::SharedSeedFiles();
+//   std::vector<korvane::fuzz::SharedSample> korvane::fuzz::SharedSampleFiles();
 //     files of the shared data folder (relative to it) that are added as
-//     extra seeds when that folder is present (read at run time into the
+//     extra samples when that folder is present (read at run time into the
 //     build folder's corpus, never kept in the project).
 //
-// Run with KORVANE_FUZZ_WRITE_SEEDS=DIR, a target writes its seeds into DIR
+// Run with KORVANE_FUZZ_WRITE_SAMPLES=DIR, a target writes its samples into DIR
 // and exits (scripts/fuzz does this before every run).
 #pragma once
 
@@ -21,29 +21,29 @@
 
 namespace korvane::fuzz {
 
-struct Seed {
+struct Sample {
   std::string name;
   std::string bytes;
 };
 
-// Where a seed file is read from: the shared data folder, or the data that
+// Where a sample file is read from: the shared data folder, or the data that
 // Korvane ships (data/ of the sources, made by the project's own tools).
-enum class SeedRoot { Shared, Shipped };
+enum class SampleRoot { Shared, Shipped };
 // How a file is cut: at line ends (text) or at the byte count (binary).
-enum class SeedCut { AtLineEnds, AtBytes };
+enum class SampleCut { AtLineEnds, AtBytes };
 
-// A file cut into seeds of about `chunkBytes`, at most `maxChunks` of them
+// A file cut into samples of about `chunkBytes`, at most `maxChunks` of them
 // from the start of the file.
-struct SharedSeed {
+struct SharedSample {
   std::string name;
   std::size_t chunkBytes = 4096;
   int maxChunks = 16;
-  SeedRoot root = SeedRoot::Shared;
-  SeedCut cut = SeedCut::AtLineEnds;
+  SampleRoot root = SampleRoot::Shared;
+  SampleCut cut = SampleCut::AtLineEnds;
 };
 
-std::vector<Seed> Seeds();
-std::vector<SharedSeed> SharedSeedFiles();
+std::vector<Sample> Samples();
+std::vector<SharedSample> SharedSampleFiles();
 
 // Reports a broken invariant with the input's size and aborts, so that
 // libFuzzer keeps the input as a crash.

@@ -7,7 +7,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"feature collection.json",
        R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Isle"},)"
@@ -23,7 +23,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

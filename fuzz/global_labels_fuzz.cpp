@@ -7,7 +7,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"labels.txt", "* own labels\n1.0,1.0\n2.0,2.0\nGlobal spot,5,-5,0\nHill,47.5,-122.5,25\n"},
       {"vectors and nmea", "45.5,-122.6\n45.6,-122.7\n\n$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n"
@@ -15,7 +15,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {{"Labels.txt", 4096, 1, SeedRoot::Shipped}}; }
+std::vector<SharedSample> SharedSampleFiles() { return {{"Labels.txt", 4096, 1, SampleRoot::Shipped}}; }
 
 }  // namespace korvane::fuzz
 

@@ -35,7 +35,7 @@ void CheckFrame(const KissFrame& frame) {
 
 }  // namespace
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   std::string two = Framed("N0CALL>APRS,WIDE1-1,WIDE2-2:!4903.50N/07201.75W-Test") +
                     Framed("K1ABC-7>T2SP0W,W1AW*:`c51!f?>/]\"4f}=");
   return {
@@ -47,7 +47,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

@@ -6,14 +6,14 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"ports.ini", "; Korvane's own settings\n[SerialPorts]\nTNC=/dev/ttyUSB0\nGPS=/dev/ttyACM0\n\n[Gpsd]\nHost=127.0.0.1\nPort=2947\n"},
       {"malformed.ini", "[Broken\nno equals here\n=value without key\n[Gpsd]\r\nPort=99999\r\n"},
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

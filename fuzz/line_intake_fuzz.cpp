@@ -41,7 +41,7 @@ class StationNmeaReaders final : public ExternalReaders {
 
 }  // namespace
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"positions",
        "N0CALL>APRS,WIDE1-1:!4903.50N/07201.75W-Test station\n"
@@ -67,7 +67,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {{"aprs/aprs-is-2012.log", 2048, 64}}; }
+std::vector<SharedSample> SharedSampleFiles() { return {{"aprs/aprs-is-2012.log", 2048, 64}}; }
 
 }  // namespace korvane::fuzz
 

@@ -38,7 +38,7 @@ class CheckedTargets final : public ReplayTargets {
 
 }  // namespace
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"log", "# 05/17/24 13:42:07\nN0CALL>APRS,WIDE1-1:!4903.50N/07201.75W-Test\n"
               "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n"
@@ -47,7 +47,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {{"Demo.log", 2048, 8, SeedRoot::Shipped}}; }
+std::vector<SharedSample> SharedSampleFiles() { return {{"Demo.log", 2048, 8, SampleRoot::Shipped}}; }
 
 }  // namespace korvane::fuzz
 

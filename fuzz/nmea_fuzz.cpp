@@ -15,7 +15,7 @@ void CheckPoint(std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"rmc gga", "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n"
                   "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\n"},
@@ -25,7 +25,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() {
+std::vector<SharedSample> SharedSampleFiles() {
   return {{"nmea/garmin48.log", 2048, 4}, {"nmea/ublox-zed-f9p-nmea.log", 2048, 4},
           {"nmea/sirfstarv-nmea.log", 2048, 4}, {"nmea/mtk-3301.log", 2048, 4}};
 }

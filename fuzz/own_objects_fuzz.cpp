@@ -5,7 +5,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   OwnObjectValues hill;
   hill.entry.name = "HILL";
   hill.longitude = 64'800'000 - 122 * 360'000;
@@ -19,7 +19,7 @@ std::vector<Seed> Seeds() {
   return {{"two.txt", OwnObjectsText({hill, boat})}, {"one.txt", OwnObjectsText({hill})}};
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

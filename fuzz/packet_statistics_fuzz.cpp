@@ -6,7 +6,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   PacketStatistics statistics;
   DateTimeRecord now{};
   now.year = 2024;
@@ -21,7 +21,7 @@ std::vector<Seed> Seeds() {
   return {{"counted", statistics.Encode()}, {"fresh", PacketStatistics{}.Encode()}};
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

@@ -26,13 +26,13 @@ class CountingBeeper final : public Beeper {
 
 }  // namespace
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"log", "N0CALL>APRS:!4903.50N/07201.75W-Test\r\n>comment line\nW2XYZ>APRS:>status\n\nshort\n"},
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {{"Demo.log", 2048, 4, SeedRoot::Shipped}}; }
+std::vector<SharedSample> SharedSampleFiles() { return {{"Demo.log", 2048, 4, SampleRoot::Shipped}}; }
 
 }  // namespace korvane::fuzz
 

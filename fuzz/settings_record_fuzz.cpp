@@ -8,7 +8,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   const SettingsImage defaults = EncodeSettingsRecord(DefaultSettings());
   SettingsRecord own = DefaultSettings();
   own.callSign = "N0CALL-7";
@@ -20,7 +20,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

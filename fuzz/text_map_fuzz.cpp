@@ -7,7 +7,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   return {
       {"pairs.txt", "48.0\n123.0\n100\n47.5\n122.5\n0\n0\nCompressed\n1,2\n3, 4\n* comment\n0,0\n9\n5 7\n6,8\n0,-1\n"
                     "Seattle,47.6, 122.3, 20\nshort\n"},
@@ -17,7 +17,7 @@ std::vector<Seed> Seeds() {
   };
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

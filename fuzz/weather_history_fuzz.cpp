@@ -5,7 +5,7 @@
 
 namespace korvane::fuzz {
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   WeatherChartHistory history;
   for (std::size_t s = 0; s < history.slots.size(); ++s) {
     for (std::size_t w = 0; w < history.slots[s].size(); ++w) {
@@ -15,7 +15,7 @@ std::vector<Seed> Seeds() {
   return {{"filled", EncodeWeatherChartHistory(history)}, {"empty", EncodeWeatherChartHistory({})}};
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

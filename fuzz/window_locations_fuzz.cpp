@@ -14,7 +14,7 @@ std::span<const std::uint8_t> Span(const std::string& bytes) {
 
 }  // namespace
 
-std::vector<Seed> Seeds() {
+std::vector<Sample> Samples() {
   WindowLocations locations;
   (void)locations.StoreRectangle(FourCC("MAP "), 0, WindowRectangle{40, 10, 400, 600});
   (void)locations.StoreRectangle(FourCC("LIST"), FourCC("STAT"), WindowRectangle{60, 620, 500, 1000});
@@ -23,7 +23,7 @@ std::vector<Seed> Seeds() {
   return {{"winloc.prf", locations.SaveBytes()}, {"empty.prf", WindowLocations{}.SaveBytes()}};
 }
 
-std::vector<SharedSeed> SharedSeedFiles() { return {}; }
+std::vector<SharedSample> SharedSampleFiles() { return {}; }
 
 }  // namespace korvane::fuzz
 

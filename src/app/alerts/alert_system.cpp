@@ -231,6 +231,16 @@ std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionCon
   return alerts;
 }
 
+std::vector<MapBounds> CountyMapBounds(const CountyList& list) {
+  std::vector<MapBounds> bounds;
+  bounds.reserve(list.counties.size());
+  for (const auto& county : list.counties) {
+    bounds.push_back({.west = county.bounds.left, .east = county.bounds.right, .north = county.bounds.top,
+                      .south = county.bounds.bottom});
+  }
+  return bounds;
+}
+
 void AttachAlertMaps(AlertSystem& alerts, MapSystem* maps) {
   if (MapSystem* old = alerts.maps()) {
     old->alertAreas = nullptr;
@@ -241,14 +251,7 @@ void AttachAlertMaps(AlertSystem& alerts, MapSystem* maps) {
   if (maps == nullptr) return;
   maps->alertAreas = [&alerts] { return alerts.AlertAreas(); };
   // A double click off the stations opens the county map of the county under it.
-  maps->alertCountyBounds = [&alerts] {
-    std::vector<MapBounds> bounds;
-    for (const auto& county : alerts.counties().counties) {
-      bounds.push_back({.west = county.bounds.left, .east = county.bounds.right, .north = county.bounds.top,
-                        .south = county.bounds.bottom});
-    }
-    return bounds;
-  };
+  maps->alertCountyBounds = [&alerts] { return CountyMapBounds(alerts.counties()); };
   maps->openCountyMap = [&alerts](int county) { alerts.OpenCountyMap(county); };
 }
 

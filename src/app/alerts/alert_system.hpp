@@ -5,6 +5,8 @@
 // commands of the "NWS-Counties List" and the NTS windows.
 #pragma once
 
+#include "maps/map_view.hpp"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -108,5 +110,8 @@ class AlertSystem final : public MessageHandOffs, public WeatherAlertEffects, pu
 std::unique_ptr<AlertSystem> InstallAlerts(ApplicationState& state, ReceptionContext& reception);
 // Once the map windows exist: the alert layer they fill and the county maps.
 void AttachAlertMaps(AlertSystem& alerts, MapSystem* maps);
+// The counties' bounds as the map gestures pick the county under a point
+// (the list's order, so an index is a county's index).
+std::vector<MapBounds> CountyMapBounds(const CountyList& list);
 
 }  // namespace korvane

@@ -63,23 +63,6 @@ int FindCounty(const CountyList& list, std::string_view key) {
   return -1;
 }
 
-int FindCountyAt(const CountyList& list, std::int32_t x, std::int32_t y) {
-  int best = -1;
-  std::int64_t bestDistance = 0;
-  for (std::size_t i = 0; i < list.counties.size(); ++i) {
-    const CountyBounds& b = list.counties[i].bounds;
-    if (!(x > b.left && x < b.right && y > b.top && y < b.bottom)) continue;
-    const std::int64_t dx = (static_cast<std::int64_t>(b.left) / 2 + b.right / 2 - x) / 8;
-    const std::int64_t dy = (static_cast<std::int64_t>(b.top) / 2 + b.bottom / 2 - y) / 8;
-    const std::int64_t distance = dx * dx + dy * dy;
-    if (best < 0 || distance < bestDistance) {
-      best = static_cast<int>(i);
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
 bool WeatherMessagingSwitchFromSkyWarn(std::string_view firstLine, std::string_view ownCallsign) {
   const std::string_view line = firstLine.substr(0, std::min(firstLine.size(), kSkyWarnLineLength));
   return line.size() >= kSkyWarnMinimumLength && ownCallsign.starts_with(line);

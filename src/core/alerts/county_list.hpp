@@ -77,12 +77,6 @@ void LoadCountiesFromNames(CountyList& list, const std::vector<std::string>& fil
 // The index of the county whose key equals `key` exactly, -1 when none.
 int FindCounty(const CountyList& list, std::string_view key);
 
-// The county under a point (a map double click): among the counties whose
-// bounds strictly contain it, the one whose bounds' centre is nearest by
-// the sum of the squared x and y differences, each divided by 8; a later
-// county wins only when strictly nearer. -1 when none.
-int FindCountyAt(const CountyList& list, std::int32_t x, std::int32_t y);
-
 // The weather-service messaging switch from the first line of "SkyWarn.txt"
 // (at most 32 characters of it are read): on when the line is longer than
 // 3 characters and the own callsign begins with it.
